@@ -1,0 +1,28 @@
+/* frame.h: program frame, exit flag, line reads and checked output files */
+#pragma once
+#include <cstdio>
+
+extern const char *err_cap; /* caption of fatal messages: "error", ressum "Message" */
+
+/* records status in mode.flg and ends the process (exit code 0 or 1) */
+[[noreturn]] void end_flg(int status);
+
+/* every LF of the buffer becomes NUL, then its last byte */
+int ln_trim(char *buf, int size);
+
+int pre_ini();
+
+/* runs a program's driver, then ends normally */
+[[noreturn]] void run_prog(int (*drv)());
+
+/* the fatal-error convention: message box, then end_flg(-1) */
+[[noreturn]] void err_end(const char *msg);
+[[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+/* one condition-file line into a 256-byte buffer, trimmed; false at end of file */
+bool ln_get(char *buf, FILE *fp);
+
+/* an output file the program creates ("wt" unless mode says otherwise);
+   a file that cannot be created or written is fatal, naming the file */
+FILE *out_open(const char *name, const char *mode = "wt");
+void out_close(FILE *fp);

@@ -1,0 +1,110 @@
+/* rpt.cpp: report data files, generated tables and drawing files */
+#include "common/rpt.h"
+
+#include <cmath>
+#include <cstdarg>
+
+#include "common/frame.h"
+
+int gen_mode = 0;
+int run_dt[6];
+char dt_fl[256];
+
+static bool dummy() { return gen_mode == 1 || gen_mode == 2; }
+
+const char *pdt_nm(const char *own) { return dummy() ? "QV_PDT.DMY" : own; }
+const char *pfm_nm(const char *own) { return dummy() ? "B_DUMMY.PFM" : own; }
+const char *pzk_nm(const char *own) { return dummy() ? "B_DUMMY.PZK" : own; }
+
+int pdt_hdr(FILE *fp)
+{
+  fprintf(fp, "%4d%4d%4d%4d%4d%4d        %s\n", run_dt[0], run_dt[1], run_dt[2], run_dt[3],
+          run_dt[4], run_dt[5], dt_fl);
+  return 0;
+}
+
+FILE *pdt_open(const char *own, const char *title)
+{
+  FILE *fp = out_open(pdt_nm(own));
+  fprintf(fp, "%s\n", title);
+  pdt_hdr(fp);
+  return fp;
+}
+
+void rp_dir(FILE *fp, const char *code, const char *tmpl) { fprintf(fp, "%s  %s\n", code, tmpl); }
+
+void rp_dirz(FILE *fp, const char *code, const char *tmpl, const char *zk)
+{
+  fprintf(fp, "%s  %-16s%s\n", code, tmpl, zk);
+}
+
+void rp_zk(FILE *fp, const char *code, const char *zk) { fprintf(fp, "%s                  %s\n", code, zk); }
+
+void rp_keep(FILE *fp, int lines) { fprintf(fp, "$R  %d\n", lines); }
+
+void rp_fld(FILE *fp, int nn, const char *fmt, ...)
+{
+  fprintf(fp, "%02d  ", nn);
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(fp, fmt, ap);
+  va_end(ap);
+  fputc('\n', fp);
+}
+
+void pfm_begin(pfm_t &t, const char *own)
+{
+  t.file = pfm_nm(own);
+  t.head = t.file;
+  t.ln.clear();
+}
+
+void pfm_add(pfm_t &t, const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  va_list cp;
+  va_copy(cp, ap);
+  int n = vsnprintf(nullptr, 0, fmt, cp);
+  va_end(cp);
+  std::string s(n > 0 ? n : 0, '\0');
+  if (n > 0)
+    vsnprintf(s.data(), n + 1, fmt, ap);
+  va_end(ap);
+  t.ln.push_back(std::move(s));
+}
+
+void pfm_end(pfm_t &t, int count, const char *cnt_fmt)
+{
+  FILE *fp = out_open(t.file.c_str());
+  fprintf(fp, "%s\n", t.head.c_str());
+  fprintf(fp, cnt_fmt, count < 0 ? (int)t.ln.size() : count);
+  fputc('\n', fp);
+  for (const std::string &s : t.ln)
+    fprintf(fp, "%s\n", s.c_str());
+  out_close(fp);
+}
+
+FILE *pzk_open(const char *own, int height)
+{
+  const char *nm = pzk_nm(own);
+  FILE *fp = out_open(nm);
+  fprintf(fp, "%s\n46  %2d\n", nm, height);
+  return fp;
+}
+
+void zk_frame(FILE *fp)
+{
+  fputs("L  100  300 4000  300 0 3\n"
+        "L 4000  300 4000 6200 0 3\n"
+        "L 4000 6200  100 6200 0 3\n"
+        "L  100 6200  100  300 0 3\n",
+        fp);
+}
+
+int zk_int(double v)
+{
+  if (!std::isfinite(v) || v >= 2147483647.0 || v <= -2147483648.0)
+    err_endf("図面座標が範囲外です。(%g)", v);
+  return (int)v;
+}

@@ -1,0 +1,48 @@
+/* rpt.h: report data files, generated tables and drawing files */
+#pragma once
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern int gen_mode;     /* 0 ordinary run, 1 limit-state pass, 2 calm pass */
+extern int run_dt[6];    /* two-digit year, month, day, hour, minute, second */
+extern char dt_fl[256];  /* processing file name of the header line */
+
+/* the names the writers use: the dummy names in the limit-state passes */
+const char *pdt_nm(const char *own);
+const char *pfm_nm(const char *own);
+const char *pzk_nm(const char *own);
+
+/* line 2 of a report data file */
+int pdt_hdr(FILE *fp);
+
+/* creates a report data file (dummy name in the limit-state passes)
+   and writes its title line and header line */
+FILE *pdt_open(const char *own, const char *title);
+
+/* directive lines: code is "$0" or "$1" */
+void rp_dir(FILE *fp, const char *code, const char *tmpl);                 /* template */
+void rp_dirz(FILE *fp, const char *code, const char *tmpl, const char *zk); /* template and drawing */
+void rp_zk(FILE *fp, const char *code, const char *zk);                    /* drawing alone */
+void rp_keep(FILE *fp, int lines);                                         /* "$R  %d" */
+/* field line NN, value formatted by the writer */
+void rp_fld(FILE *fp, int nn, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+
+/* a generated table, kept in memory until it is written whole */
+struct pfm_t {
+  std::string file;          /* file created */
+  std::string head;          /* name written on line 1 */
+  std::vector<std::string> ln;
+};
+void pfm_begin(pfm_t &t, const char *own);
+void pfm_add(pfm_t &t, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* writes the table; count < 0 writes the number of lines held */
+void pfm_end(pfm_t &t, int count = -1, const char *cnt_fmt = "%d");
+
+/* creates a drawing file: its own name, then "46  %2d" with the height */
+FILE *pzk_open(const char *own, int height);
+/* the frame of the full sheet */
+void zk_frame(FILE *fp);
+/* a sheet coordinate: truncated toward zero; a value that is not finite or
+   does not fit a sheet coordinate is fatal */
+int zk_int(double v);

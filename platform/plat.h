@@ -1,0 +1,29 @@
+/* plat.h: stand-ins for the Windows services the programs rely on */
+#pragma once
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+/* CP932 bytes to UTF-8; a byte sequence that is not CP932 becomes '?' */
+std::string plat_utf8(std::string_view cp932);
+
+/* message box: "caption: text" as one UTF-8 line on stderr, returns at once */
+void msg_box(const char *text, const char *caption);
+
+/* one line of the progress display, as UTF-8 on stderr */
+void prg_out(const char *text);
+
+/* run date and time; yy is the two-digit year */
+struct plat_tm {
+  int yy, mon, day, hour, min, sec;
+};
+plat_tm plat_now();
+void plat_set_clock(plat_tm (*fn)()); /* nullptr restores the wall clock */
+
+/* Windows path of the system (backslashes, names matched without case)
+   to the path of the file on this machine; create: the name a new file gets */
+std::string plat_path(const char *name, bool create);
+
+/* fopen with Windows semantics: names matched without case, text mode
+   (CR LF <-> LF, 0x1A ends a read) unless the mode holds 'b' */
+FILE *plat_open(const char *name, const char *mode);

@@ -1,0 +1,32 @@
+/* util.h: scratch folders, file bytes and program runs for the tests */
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+/* every test of this fixture runs in a fresh, empty working folder */
+class TmpDir : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::string dir, old;
+};
+
+std::string rd_file(const std::string &path);            /* whole file, raw bytes */
+void wr_file(const std::string &path, const std::string &bytes);
+/* narrow literals are compiled to CP932; UTF-8 expectations are written u8"..." */
+inline std::string U8(const char8_t *s) { return reinterpret_cast<const char *>(s); }
+std::string crlf(const std::string &lf);                   /* LF -> CR LF */
+
+/* writes a condition file of nlines lines (1-based), empty but for the given ones,
+   with CR LF ends; texts are narrow literals, so already CP932 */
+void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
+
+struct run_res {
+  int code;
+  std::string err; /* stderr, UTF-8 */
+};
+/* runs a program in the current folder */
+run_res run_exe(const std::string &exe);
