@@ -400,3 +400,65 @@ TEST_F(Jkn, CountsAtTheirLimitsLoad)
   EXPECT_EQ(dimp_n[4], 50);
   EXPECT_EQ(ext_n[3][1], 10);
 }
+
+/* the example working folder: upper-case name, CR LF ends, the design of the example */
+TEST_F(Jkn, ExampleFolderLoads)
+{
+  std::string src = std::string(EXAMPLES_DIR) + "/caisson-breakwater/";
+  std::string raw = rd_file(src + "QTVJKN.CAL");
+  size_t crlfs = 0, lfs = 0;
+  for (size_t k = 0; k < raw.size(); ++k)
+    if (raw[k] == '\n')
+      ++lfs, crlfs += k > 0 && raw[k - 1] == '\r';
+  EXPECT_EQ(lfs, 764u);
+  EXPECT_EQ(crlfs, lfs);
+  EXPECT_EQ(rd_file(src + "DT_PATH"), "CBN01\r\n");
+  wr_file("QTVJKN.CAL", raw);
+
+  ASSERT_EQ(jkn_rd(), 0);
+  EXPECT_STREQ(dt_fl, "CB-N01");
+  EXPECT_STREQ(gyomu, "北防波堤（ケーソン式混成堤）設計計算");
+  EXPECT_EQ(kijun, 1);
+  const int use[4] = {1, 1, 2, 2};
+  for (int t = 0; t < 4; ++t) {
+    EXPECT_EQ(tide_use[t], use[t]) << t;
+    for (int c = 0; c < 4; ++c)
+      EXPECT_EQ(ken_sw[t][c], t < 2 ? 1 : 2) << t << c;
+  }
+  EXPECT_DOUBLE_EQ(tide_lv[0], 1.80);
+  EXPECT_DOUBLE_EQ(tide_lv[1], 0.00);
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_DOUBLE_EQ(h13[t], 5.00);
+    EXPECT_DOUBLE_EQ(wav_t[t], 10.0);
+    EXPECT_DOUBLE_EQ(beta[t], 0.0);
+    EXPECT_EQ(saiha_sw[t], 1);
+    EXPECT_EQ(wl_sw[t], 0);
+    EXPECT_DOUBLE_EQ(gl_hb[t], -15.50); /* 25 m seaward on 1/50 */
+  }
+  EXPECT_EQ(shog_sw[0], 1);
+  EXPECT_EQ(shog_sw[1], 0);
+  EXPECT_DOUBLE_EQ(gl_h, -15.00);
+  EXPECT_DOUBLE_EQ(gl_hd, -10.00);
+  EXPECT_DOUBLE_EQ(gl_d, -8.50);
+  EXPECT_DOUBLE_EQ(kh[0], 0.10);
+  EXPECT_DOUBLE_EQ(w0, 10.10);
+  EXPECT_DOUBLE_EQ(crest_in, 5.00);
+  EXPECT_EQ(nknt, 2);
+  EXPECT_EQ(ndan, 1);
+  EXPECT_EQ(jiban[0].kind, 1);
+  EXPECT_DOUBLE_EQ(jiban[0].ds[0], 5.00);
+  EXPECT_DOUBLE_EQ(jiban[0].ga[1], 10.00);
+  EXPECT_DOUBLE_EQ(jiban[0].n_avg, 20.0);
+  EXPECT_EQ(hap_sw, 0);
+  EXPECT_EQ(gen_sw, 0);
+  for (int s = 0; s < 8; ++s) {
+    EXPECT_EQ(ext_n[s / 2][s % 2], s < 4 ? 1 : 0) << s;
+    if (s < 4) {
+      EXPECT_STREQ(ext_f[0][s].name, "付属物荷重");
+      EXPECT_DOUBLE_EQ(ext_f[0][s].v, 5.0);
+      EXPECT_DOUBLE_EQ(ext_f[0][s].h, 0.0);
+      EXPECT_DOUBLE_EQ(ext_f[0][s].x, 8.0);
+      EXPECT_DOUBLE_EQ(ext_f[0][s].y, 3.5);
+    }
+  }
+}
