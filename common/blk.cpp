@@ -28,15 +28,16 @@ struct blk_in {
 static const char *nxt(blk_in &r)
 {
   if (!ln_get(r.buf, r.fp)) /* a truncated file would reparse its last line */
-    err_endf("条件設定ファイル (%s) の %d 行目がありません。", blk_fn, r.ln + 1);
+    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", blk_fn, r.ln + 1, r.ln);
   ++r.ln;
   return r.buf;
 }
 
-static void chk(int ln, int v, int lo, int hi)
+static void chk(int ln, const char *what, int v, int lo, int hi)
 {
   if (v < lo || v > hi)
-    err_endf("条件設定ファイル (%s) の %d 行目の値 %d が範囲外です (%d～%d)。", blk_fn, ln, v, lo, hi);
+    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", blk_fn, ln, what, v, lo,
+             hi);
 }
 
 /* up to n comma-separated values; a value that does not parse ends the
@@ -126,17 +127,17 @@ static void rd_head(blk_in &r, blk_rec &k)
 }
 
 /* a count or index line into a 16-bit field, checked against its array */
-static void rd_cnt(blk_in &r, short &f, int hi)
+static void rd_cnt(blk_in &r, const char *what, short &f, int hi)
 {
   int v = scan_1(nxt(r), f);
-  chk(r.ln, v, 0, hi);
+  chk(r.ln, what, v, 0, hi);
   f = (short)v;
 }
 
 static void rd_poly(blk_in &r, blk_rec &k)
 {
   if (k.kind == 0)
-    rd_cnt(r, k.n[0], 118);
+    rd_cnt(r, "頂点数", k.n[0], 118);
   else
     scan_h(nxt(r), &k.n[0], 1);
   scan_h(nxt(r), &k.n[1], 1);
@@ -147,23 +148,23 @@ static void rd_poly(blk_in &r, blk_rec &k)
 
 static void rd_cais(blk_in &r, blk_rec &k)
 {
-  rd_cnt(r, k.n[0], 8); /* cell counts index the cell widths */
-  rd_cnt(r, k.n[1], 8);
+  rd_cnt(r, "セル数", k.n[0], 8); /* cell counts index the cell widths */
+  rd_cnt(r, "セル数", k.n[1], 8);
   for (auto &row : k.cs_dim)
     scan_f(nxt(r), row, 4);
   for (auto &row : k.cs_w)
     scan_f(nxt(r), row, 8);
-  rd_cnt(r, k.nfill, 8);
+  rd_cnt(r, "中詰層数", k.nfill, 8);
   for (auto &nm : k.fill_nm)
     cp_name(nm, nxt(r), sizeof nm - 1);
   for (auto &row : k.fill)
     scan_f(nxt(r), row, 8);
   k.nout = scan_1(nxt(r), k.nout);
-  chk(r.ln, k.nout, 0, 148);
+  chk(r.ln, "外形点数", k.nout, 0, 148);
   rd_arr(r, k.ox, 148, 10);
   rd_arr(r, k.oy, 148, 10);
   k.npts = scan_1(nxt(r), k.npts);
-  chk(r.ln, k.npts, 0, 148);
+  chk(r.ln, "点数", k.npts, 0, 148);
 }
 
 /* kind 4 and 8: given weight, corners and one printed value */
@@ -202,7 +203,7 @@ static int rd_part(blk_in &r, int b)
     break;
   case 8:
     rd_given(r, k);
-    rd_cnt(r, k.vt_idx[0], 19);
+    rd_cnt(r, "体積表番号", k.vt_idx[0], 19);
     vt_ln = r.ln; /* checked against ntbl once the tables are counted */
     scan_h(nxt(r), &k.vt_idx[1], 1);
     rd_arr(r, k.tab8, 220, 10);
@@ -219,7 +220,7 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
   cp_name(t.name[1], nxt(r), sizeof t.name[1] - 1);
   scan_f(nxt(r), t.geo, 6);
   t.nlv = scan_1(nxt(r), t.nlv);
-  chk(r.ln, t.nlv, 0, 50);
+  chk(r.ln, "水位の行数", t.nlv, 0, 50);
   for (int i = 0; i < t.nlv; ++i) {
     double v[3] = {t.lv[0][i], t.lv[1][i], t.lv[2][i]};
     scan_f(nxt(r), v, 3);
@@ -227,7 +228,7 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
       t.lv[c][i] = v[c];
   }
   t.npt = scan_1(nxt(r), t.npt);
-  chk(r.ln, t.npt, 0, 99);
+  chk(r.ln, "点数", t.npt, 0, 99);
   for (int i = 1; i <= t.npt; ++i) {
     double v[2] = {t.pt[0][i], t.pt[1][i]};
     scan_f(nxt(r), v, 2);
@@ -235,12 +236,12 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
     t.pt[1][i] = v[1];
   }
   t.nsg = scan_1(nxt(r), t.nsg);
-  chk(r.ln, t.nsg, 0, 99);
+  chk(r.ln, "線分数", t.nsg, 0, 99);
   for (int i = 1; i <= t.nsg; ++i) {
     int v[2] = {t.sg[0][i], t.sg[1][i]};
     scan(nxt(r), "%d%n", v, 2);
     for (int e = 0; e < 2; ++e) /* a segment joins two points of the table */
-      chk(r.ln, v[e], 1, t.npt);
+      chk(r.ln, "線分の点番号", v[e], 1, t.npt);
     t.sg[0][i] = v[0];
     t.sg[1][i] = v[1];
   }
@@ -258,10 +259,10 @@ int blk_rd()
     vt_ln[b] = rd_part(r, b);
   scan(nxt(r), "%d%n", blk_ord, 20);
   ntbl = scan_1(nxt(r), ntbl);
-  chk(r.ln, ntbl, 0, 20);
+  chk(r.ln, "体積表の数", ntbl, 0, 20);
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
     if (vt_ln[b])
-      chk(vt_ln[b], blk[b].vt_idx[0], 0, ntbl - 1);
+      chk(vt_ln[b], "体積表番号", blk[b].vt_idx[0], 0, ntbl - 1);
   for (int j = 0; j < ntbl; ++j)
     rd_tbl(r, blk_tbl[j]);
   fclose(r.fp);

@@ -7,7 +7,6 @@
 #include "platform/plat.h"
 
 knt_rec knt[15];
-int nknt;
 
 static const char knt_fn[] = "QTVKNT.CAL";
 
@@ -20,7 +19,8 @@ struct knt_in {
 static const char *nxt(knt_in &r)
 {
   if (!ln_get(r.buf, r.fp)) /* a truncated file would reparse its last line */
-    err_endf("条件設定ファイル (%s) の %d 行目がありません。", knt_fn, r.ln + 1);
+    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行のはずが %d 行で終わっています）。", knt_fn, r.ln + 1,
+             286, r.ln);
   ++r.ln;
   return r.buf;
 }
@@ -50,8 +50,6 @@ static void scan_f(const char *s, double *out, int n) { scan(s, "%lf%n", out, n)
 
 int knt_rd()
 {
-  if (nknt < 1 || nknt > 15) /* every later stage indexes plane nknt - 1 */
-    err_endf("条件設定ファイル (%s) の %d 行目の値 %d が範囲外です (%d～%d)。", "QTVJKN.CAL", 38, nknt, 1, 15);
   knt_in r{plat_open("qtvknt.cal", "rt"), 0, {}};
   if (!r.fp)
     err_end("条件設定ファイル (QTVKNT.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");

@@ -14,7 +14,6 @@ struct knt_rec {
   int rb;
 };
 
-extern knt_rec knt[15];
-extern int nknt;     /* planes in use; line 38 of QTVJKN.CAL */
+extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says how many are used */
 
 int knt_rd();

@@ -483,8 +483,8 @@ TEST_F(Blk, CountsOutOfTheirArraysAreFatal)
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     wr_blk(blk_file(c.parts, c.tables));
-    std::string msg = U8(u8"QTVBLK.CAL\\) の ") + std::to_string(c.line) + U8(u8" 行目の値 ") +
-                      std::to_string(c.value) + U8(u8" が範囲外です");
+    std::string msg = U8(u8"QTVBLK.CAL\\) の ") + std::to_string(c.line) + U8(u8" 行目：.* の値 ") +
+                      std::to_string(c.value) + U8(u8" が範囲 ");
     EXPECT_EXIT(blk_rd(), ::testing::ExitedWithCode(1), msg);
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     remove("mode.flg");

@@ -11,7 +11,6 @@ struct Knt : TmpDir {
     TmpDir::SetUp();
     for (auto &k : knt)
       k = knt_rec{};
-    nknt = 2;
   }
 };
 
@@ -101,22 +100,6 @@ TEST_F(Knt, MissingFileIsFatal)
   EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1),
               U8(u8"error: 条件設定ファイル \\(QTVKNT.CAL\\) が見つかりません。\nインストールが正常に行われていない可能性があります。"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-}
-
-TEST_F(Knt, PlaneCountOutsideOneToFifteenIsFatal)
-{
-  wr_cond("QTVKNT.CAL", 286, knt_lines());
-  for (int n : {0, -1, 16}) {
-    SCOPED_TRACE(n);
-    nknt = n;
-    std::string msg = U8(u8"\\(QTVJKN.CAL\\) の 38 行目の値 ") + std::to_string(n) + U8(u8" が範囲外です");
-    EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1), msg);
-    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-  }
-  for (int n : {1, 15}) {
-    nknt = n;
-    EXPECT_EQ(knt_rd(), 0);
-  }
 }
 
 TEST_F(Knt, TruncatedFileIsFatal)
