@@ -1,0 +1,316 @@
+/* blk.cpp: loader of QTVBLK.CAL and the vertex accessors of wall parts */
+#include "common/blk.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "common/cur.h"
+#include "common/frame.h"
+#include "common/rnd.h"
+#include "platform/plat.h"
+
+blk_rec blk[20];
+int blk_hdr[2];
+int blk_ord[20];
+int ntbl;
+tbl_rec blk_tbl[20];
+
+static const char blk_fn[] = "QTVBLK.CAL";
+
+/* the open file and the number of the line last read */
+struct blk_in {
+  FILE *fp;
+  int ln;
+  char buf[256];
+};
+
+static const char *nxt(blk_in &r)
+{
+  if (!ln_get(r.buf, r.fp)) /* a truncated file would reparse its last line */
+    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", blk_fn, r.ln + 1, r.ln);
+  ++r.ln;
+  return r.buf;
+}
+
+static void chk(int ln, const char *what, int v, int lo, int hi)
+{
+  if (v < lo || v > hi)
+    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", blk_fn, ln, what, v, lo,
+             hi);
+}
+
+/* up to n comma-separated values; a value that does not parse ends the
+   line and leaves its field and the later ones as they were */
+template <class T>
+static int scan(const char *s, const char *conv, T *out, int n)
+{
+  int i = 0;
+  for (; i < n; ++i) {
+    if (i > 0) {
+      if (*s != ',')
+        break;
+      ++s;
+    }
+    T v;
+    int len = 0;
+    if (sscanf(s, conv, &v, &len) != 1)
+      break;
+    out[i] = v;
+    s += len;
+  }
+  return i;
+}
+
+static int scan_f(const char *s, double *out, int n) { return scan(s, "%lf%n", out, n); }
+
+/* 16-bit fields take the low bits of the value read */
+static void scan_h(const char *s, short *out, int n)
+{
+  int v[20];
+  int got = scan(s, "%d%n", v, n);
+  for (int i = 0; i < got; ++i)
+    out[i] = (short)v[i];
+}
+
+/* one "%d" line; the value before it is cut to 16 bits, for range checks */
+static int scan_1(const char *s, int old)
+{
+  scan(s, "%d%n", &old, 1);
+  return old;
+}
+
+/* n values spread over lines of per_line values */
+static void rd_arr(blk_in &r, double *out, int n, int per_line)
+{
+  for (int i = 0; i < n; i += per_line)
+    scan_f(nxt(r), out + i, n - i < per_line ? n - i : per_line);
+}
+
+static void rd_arr(blk_in &r, float *out, int n, int per_line)
+{
+  for (int i = 0; i < n; i += per_line)
+    scan(nxt(r), "%f%n", out + i, n - i < per_line ? n - i : per_line);
+}
+
+static bool is_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+/* copies at most max bytes, never half of a double-byte character */
+static void cp_name(char *dst, const char *src, int max)
+{
+  int i = 0;
+  while (src[i]) {
+    int w = is_lead((unsigned char)src[i]) && src[i + 1] ? 2 : 1;
+    if (i + w > max)
+      break;
+    i += w;
+  }
+  memcpy(dst, src, i);
+  dst[i] = '\0';
+}
+
+/* lines common to every kind: sub-kind through centre of gravity */
+static void rd_head(blk_in &r, blk_rec &k)
+{
+  scan_h(nxt(r), &k.sub, 1);
+  scan_h(nxt(r), &k.aux_no, 1);
+  cp_name(k.name, nxt(r), sizeof k.name - 1);
+  scan_f(nxt(r), &k.x0, 1);
+  scan_f(nxt(r), &k.y0, 1);
+  scan_f(nxt(r), &k.vol, 1);
+  double g[6] = {k.gam[0], k.gam[1], k.gam[2], k.gam_aux[0], k.gam_aux[1], k.gam_aux[2]};
+  scan_f(nxt(r), g, 6);
+  memcpy(k.gam, g, sizeof k.gam);
+  memcpy(k.gam_aux, g + 3, sizeof k.gam_aux);
+  scan_f(nxt(r), k.lbl_pos, 2);
+  scan_f(nxt(r), k.cg, 2);
+}
+
+/* a count or index line into a 16-bit field, checked against its array */
+static void rd_cnt(blk_in &r, const char *what, short &f, int hi)
+{
+  int v = scan_1(nxt(r), f);
+  chk(r.ln, what, v, 0, hi);
+  f = (short)v;
+}
+
+static void rd_poly(blk_in &r, blk_rec &k)
+{
+  if (k.kind == 0)
+    rd_cnt(r, "頂点数", k.n[0], 118);
+  else
+    scan_h(nxt(r), &k.n[0], 1);
+  scan_h(nxt(r), &k.n[1], 1);
+  rd_arr(r, k.px, 118, 10);
+  rd_arr(r, k.py, 118, 10);
+  scan_h(nxt(r), k.tail3, 3);
+}
+
+static void rd_cais(blk_in &r, blk_rec &k)
+{
+  rd_cnt(r, "セル数", k.n[0], 8); /* cell counts index the cell widths */
+  rd_cnt(r, "セル数", k.n[1], 8);
+  for (auto &row : k.cs_dim)
+    scan_f(nxt(r), row, 4);
+  for (auto &row : k.cs_w)
+    scan_f(nxt(r), row, 8);
+  rd_cnt(r, "中詰層数", k.nfill, 8);
+  for (auto &nm : k.fill_nm)
+    cp_name(nm, nxt(r), sizeof nm - 1);
+  for (auto &row : k.fill)
+    scan_f(nxt(r), row, 8);
+  k.nout = scan_1(nxt(r), k.nout);
+  chk(r.ln, "外形点数", k.nout, 0, 148);
+  rd_arr(r, k.ox, 148, 10);
+  rd_arr(r, k.oy, 148, 10);
+  k.npts = scan_1(nxt(r), k.npts);
+  chk(r.ln, "点数", k.npts, 0, 148);
+}
+
+/* kind 4 and 8: given weight, corners and one printed value */
+static void rd_given(blk_in &r, blk_rec &k)
+{
+  for (double &w : k.w_in)
+    scan_f(nxt(r), &w, 1);
+  scan_f(nxt(r), k.cx, 4);
+  scan_f(nxt(r), k.cy, 4);
+  scan_f(nxt(r), &k.aux_f, 1);
+}
+
+/* returns the line of the table index of a kind-8 part, checked once ntbl is known */
+static int rd_part(blk_in &r, int b)
+{
+  int kind = INT_MIN;
+  scan(nxt(r), "%d%n", &kind, 1);
+  if (kind < -1 || kind > 8 || (kind > 4 && kind < 8))
+    return 0; /* unknown kind: its line alone, the record stays zero */
+  blk_rec &k = blk[b];
+  k.kind = (short)kind;
+  rd_head(r, k);
+  int vt_ln = 0;
+  switch (kind) {
+  case -1: case 0: case 1:
+    rd_poly(r, k);
+    break;
+  case 2: case 3:
+    rd_cais(r, k);
+    break;
+  case 4:
+    rd_given(r, k);
+    rd_arr(r, k.tab4, 220, 10);
+    scan_f(nxt(r), k.end4, 3);
+    scan_h(nxt(r), k.end4s, 5);
+    break;
+  case 8:
+    rd_given(r, k);
+    rd_cnt(r, "体積表番号", k.vt_idx[0], 19);
+    vt_ln = r.ln; /* checked against ntbl once the tables are counted */
+    scan_h(nxt(r), &k.vt_idx[1], 1);
+    rd_arr(r, k.tab8, 220, 10);
+    scan_f(nxt(r), k.end8, 3);
+    scan_h(nxt(r), k.tail3, 3);
+    break;
+  }
+  return vt_ln;
+}
+
+static void rd_tbl(blk_in &r, tbl_rec &t)
+{
+  cp_name(t.name[0], nxt(r), sizeof t.name[0] - 1);
+  cp_name(t.name[1], nxt(r), sizeof t.name[1] - 1);
+  scan_f(nxt(r), t.geo, 6);
+  t.nlv = scan_1(nxt(r), t.nlv);
+  chk(r.ln, "水位の行数", t.nlv, 0, 50);
+  for (int i = 0; i < t.nlv; ++i) {
+    double v[3] = {t.lv[0][i], t.lv[1][i], t.lv[2][i]};
+    scan_f(nxt(r), v, 3);
+    for (int c = 0; c < 3; ++c)
+      t.lv[c][i] = v[c];
+  }
+  t.npt = scan_1(nxt(r), t.npt);
+  chk(r.ln, "点数", t.npt, 0, 99);
+  for (int i = 1; i <= t.npt; ++i) {
+    double v[2] = {t.pt[0][i], t.pt[1][i]};
+    scan_f(nxt(r), v, 2);
+    t.pt[0][i] = v[0];
+    t.pt[1][i] = v[1];
+  }
+  t.nsg = scan_1(nxt(r), t.nsg);
+  chk(r.ln, "線分数", t.nsg, 0, 99);
+  for (int i = 1; i <= t.nsg; ++i) {
+    int v[2] = {t.sg[0][i], t.sg[1][i]};
+    scan(nxt(r), "%d%n", v, 2);
+    for (int e = 0; e < 2; ++e) /* a segment joins two points of the table */
+      chk(r.ln, "線分の点番号", v[e], 1, t.npt);
+    t.sg[0][i] = v[0];
+    t.sg[1][i] = v[1];
+  }
+}
+
+int blk_rd()
+{
+  blk_in r{plat_open("qtvblk.cal", "rt"), 0, {}};
+  if (!r.fp)
+    err_end("条件設定ファイル (QTVBLK.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+  scan(nxt(r), "%d%n", &blk_hdr[0], 1);
+  scan(nxt(r), "%d%n", &blk_hdr[1], 1);
+  int vt_ln[20];
+  for (int b = 0; b < 20; ++b)
+    vt_ln[b] = rd_part(r, b);
+  scan(nxt(r), "%d%n", blk_ord, 20);
+  ntbl = scan_1(nxt(r), ntbl);
+  chk(r.ln, "体積表の数", ntbl, 0, 20);
+  for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
+    if (vt_ln[b])
+      chk(vt_ln[b], "体積表番号", blk[b].vt_idx[0], 0, ntbl - 1);
+  for (int j = 0; j < ntbl; ++j)
+    rd_tbl(r, blk_tbl[j]);
+  fclose(r.fp);
+  return 0;
+}
+
+int blk_vrng(int b, int *first, int *end)
+{
+  const blk_rec &k = blk[b];
+  switch (k.kind) {
+  case 0: *first = 0; *end = k.n[0]; break;
+  case 1: *first = 10; *end = 14; break;
+  case 2: case 3: *first = 0; *end = (short)k.nout; break;
+  case 4: case 8: *first = 0; *end = 4; break;
+  default: break; /* callers skip unused parts first */
+  }
+  return 0;
+}
+
+int blk_vtx(int b, int v, double *x, double *y)
+{
+  const blk_rec &k = blk[b];
+  switch (k.kind) {
+  case 0: *x = k.px[v] + k.x0; *y = k.py[v] + k.y0; break;
+  case 1: *x = k.px[v]; *y = k.py[v]; break;
+  case 4: case 8: *x = k.cx[v]; *y = k.cy[v]; break;
+  default: /* outline held in single precision: back to the 0.001 grid */
+    *x = rnd_val((double)k.ox[v], 0.001, 0);
+    *y = rnd_val((double)k.oy[v], 0.001, 0);
+    break;
+  }
+  return 0;
+}
+
+int blk_base()
+{
+  base_lv = 999.999;
+  for (int b = 0; b < 20; ++b) {
+    if (blk[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    blk_vrng(b, &first, &end);
+    for (int v = first; v < end; ++v) {
+      double x, y;
+      blk_vtx(b, v, &x, &y);
+      if (y < base_lv)
+        base_lv = y;
+    }
+  }
+  return 0;
+}

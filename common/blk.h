@@ -1,0 +1,69 @@
+/* blk.h: wall parts of QTVBLK.CAL, their volume tables and the vertex accessors */
+#pragma once
+
+/* One wall part. The head is common; the body fields in use depend on the
+   kind (polygon/rectangle, caisson/cellular block, given weight, volume
+   table). The bodies are kept side by side rather than overlaid, so a field
+   of another kind always reads zero instead of another body's bytes. */
+struct blk_rec {
+  short kind;   /* -1 unused, 0 polygon, 1 rectangle, 2 caisson, 3 cellular block,
+                   4 rectangle of given weight, 8 object with a volume table */
+  short sub;    /* footing shape of caissons and cellular blocks */
+  short aux_no;
+  char name[26];
+  double x0, y0;      /* origin / reference corner */
+  double vol;         /* kind 4: volume for the submerged weight */
+  double gam[3];      /* γ in air, γ' submerged, γsat saturated */
+  double gam_aux[3];
+  double lbl_pos[2];  /* where the section outline writes the part letter */
+  double cg[2];       /* kinds 4, 8: given centre of gravity */
+
+  /* kinds -1, 0, 1 (vertex count) and 2, 3 (cell counts) */
+  short n[2];
+
+  /* kinds -1, 0, 1 */
+  double px[118], py[118]; /* kind 0: relative to (x0, y0); kind 1: B, H in [0], corners in [10..13] */
+  short tail3[3];          /* kind 8 too */
+
+  /* kinds 2, 3 */
+  double cs_dim[4][4];
+  double cs_w[2][8];  /* cell widths in the two plan directions */
+  short nfill;
+  char fill_nm[8][24];
+  double fill[4][8];  /* per layer: thickness, γ below tide, γ above tide, γ' */
+  int nout;           /* outline vertices */
+  float ox[148], oy[148];
+  int npts;           /* all points of ox/oy: outline, cell lines, line pairs */
+
+  /* kinds 4, 8 */
+  double w_in[4];     /* W, b, h, L */
+  double cx[4], cy[4];
+  double aux_f;
+  double tab4[220], end4[3];
+  short end4s[5];
+  short vt_idx[2];    /* kind 8: table index in blk_tbl, mirror flag */
+  double tab8[220], end8[3];
+};
+
+/* a volume-by-level table of a kind-8 part */
+struct tbl_rec {
+  char name[2][64];
+  double geo[6];      /* width, H, L, V, centroid x offset, centroid y offset */
+  int nlv;
+  double lv[3][50];   /* [column][row]: water depth, second value, submerged volume */
+  int npt;
+  double pt[2][100];  /* x, y of points 1..npt (0 unused) */
+  int nsg;
+  int sg[2][100];     /* start, end point of segments 1..nsg (0 unused) */
+};
+
+extern blk_rec blk[20];
+extern int blk_hdr[2];
+extern int blk_ord[20];   /* print letter 'A' + value and output order */
+extern int ntbl;
+extern tbl_rec blk_tbl[20];
+
+int blk_rd();
+int blk_vrng(int b, int *first, int *end);   /* half-open vertex range */
+int blk_vtx(int b, int v, double *x, double *y);
+int blk_base();                              /* base_lv := lowest vertex */

@@ -1,0 +1,19 @@
+/* knt.h: examination points and planes of qtvknt.cal */
+#pragma once
+
+struct knt_rec {
+  int i0[2];
+  int nblk;          /* parts standing on the plane */
+  int on[20];        /* per part: 1 stands on this plane */
+  double px[2], pz[2]; /* point (x, level) of pattern 0 and pattern 1 */
+  double front[2], rear[2]; /* front and rear toe (x, level) */
+  double mu;         /* friction coefficient */
+  int zan;           /* provisional backfill: 1 none, 2..5 the kind of check */
+  double zp[7];
+  double mound[2];
+  int rb;
+};
+
+extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says how many are used */
+
+int knt_rd();

@@ -1,0 +1,114 @@
+/* examination-plane file: line mapping of the points, plane count, missing and short files */
+#include <string>
+#include <vector>
+
+#include "common/knt.h"
+#include "tests/util.h"
+
+struct Knt : TmpDir {
+  void SetUp() override
+  {
+    TmpDir::SetUp();
+    for (auto &k : knt)
+      k = knt_rec{};
+  }
+};
+
+using cond_t = std::vector<std::pair<int, std::string>>;
+
+/* the 18 lines of point i, each value made from i */
+static void put_point(cond_t &c, int i)
+{
+  int l = 18 * i;
+  auto s = [](double v) { return std::to_string(v); };
+  c.push_back({l + 1, std::to_string(i + 1)});
+  c.push_back({l + 2, std::to_string(i + 2)});
+  c.push_back({l + 3, std::to_string(i + 3)});
+  c.push_back({l + 4, "1,0,1,0,0,0,0,0,0," + std::to_string(i)});
+  c.push_back({l + 5, std::to_string(i) + ",0,0,0,0,0,0,0,0,1"});
+  c.push_back({l + 6, s(i + 16.0) + "," + s(i + 0.5)});
+  c.push_back({l + 7, s(-i - 0.25) + "," + s(-i - 10.0)});
+  c.push_back({l + 8, s(i + 1.0) + "," + s(-i - 0.75)});
+  c.push_back({l + 9, s(i + 15.0) + "," + s(-i - 0.125)});
+  c.push_back({l + 10, s(0.625 + i)});
+  c.push_back({l + 11, std::to_string(i % 5 + 1)});
+  for (int j = 0; j < 7; ++j)
+    c.push_back({l + 12 + j, s(i * 10 + j + 0.5)});
+}
+
+static cond_t knt_lines()
+{
+  cond_t c;
+  for (int i = 0; i < 15; ++i)
+    put_point(c, i);
+  for (int i = 0; i < 15; ++i)
+    c.push_back({271 + i, std::to_string(i + 2.5) + "," + std::to_string(i + 0.25)});
+  c.push_back({286, "1,0,0,0,0,0,0,0,0,0,0,0,0,0,7"});
+  return c;
+}
+
+TEST_F(Knt, PointsMoundsAndRubbleFlagsComeFromTheirLines)
+{
+  wr_cond("QTVKNT.CAL", 286, knt_lines());
+  ASSERT_EQ(knt_rd(), 0);
+  for (int i : {0, 1, 14}) { /* points beyond nknt are read too */
+    SCOPED_TRACE(i);
+    const knt_rec &k = knt[i];
+    EXPECT_EQ(k.i0[0], i + 1);
+    EXPECT_EQ(k.i0[1], i + 2);
+    EXPECT_EQ(k.nblk, i + 3);
+    EXPECT_EQ(k.on[0], 1);
+    EXPECT_EQ(k.on[1], 0);
+    EXPECT_EQ(k.on[9], i);
+    EXPECT_EQ(k.on[10], i);
+    EXPECT_EQ(k.on[19], 1);
+    EXPECT_EQ(k.px[0], i + 16.0);
+    EXPECT_EQ(k.px[1], i + 0.5);
+    EXPECT_EQ(k.pz[0], -i - 0.25);
+    EXPECT_EQ(k.pz[1], -i - 10.0);
+    EXPECT_EQ(k.front[0], i + 1.0);
+    EXPECT_EQ(k.front[1], -i - 0.75);
+    EXPECT_EQ(k.rear[0], i + 15.0);
+    EXPECT_EQ(k.rear[1], -i - 0.125);
+    EXPECT_EQ(k.mu, 0.625 + i);
+    EXPECT_EQ(k.zan, i % 5 + 1);
+    EXPECT_EQ(k.zp[0], i * 10 + 0.5);
+    EXPECT_EQ(k.zp[6], i * 10 + 6.5);
+    EXPECT_EQ(k.mound[0], i + 2.5);
+    EXPECT_EQ(k.mound[1], i + 0.25);
+  }
+  EXPECT_EQ(knt[0].rb, 1);
+  EXPECT_EQ(knt[13].rb, 0);
+  EXPECT_EQ(knt[14].rb, 7);
+}
+
+TEST_F(Knt, EmptyLinesLeaveTheirFieldsAsTheyWere)
+{
+  cond_t c = knt_lines();
+  std::erase_if(c, [](const auto &l) { return l.first == 18 * 3 + 10 || l.first == 286; });
+  wr_cond("QTVKNT.CAL", 286, c);
+  knt[3].mu = 0.55;
+  knt[5].rb = 3;
+  knt_rd();
+  EXPECT_EQ(knt[3].mu, 0.55);
+  EXPECT_EQ(knt[5].rb, 3);
+  EXPECT_EQ(knt[3].zan, 4);
+}
+
+TEST_F(Knt, MissingFileIsFatal)
+{
+  EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1),
+              U8(u8"error: 条件設定ファイル \\(QTVKNT.CAL\\) が見つかりません。\nインストールが正常に行われていない可能性があります。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+TEST_F(Knt, TruncatedFileIsFatal)
+{
+  for (int keep : {0, 100, 285}) {
+    SCOPED_TRACE(keep);
+    wr_cond("QTVKNT.CAL", keep, knt_lines());
+    std::string msg = U8(u8"\\(QTVKNT.CAL\\) の ") + std::to_string(keep + 1) + U8(u8" 行目がありません");
+    EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1), msg);
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+}
