@@ -33,10 +33,12 @@ static bool on_ray(double th, double c, pt &p)
 {
   double ca = std::cos(th), sb = std::sin(th);
   double lo = 0.0, hi = -1.0;
-  for (double r = 0.05; r <= r_max; r += 0.05)
+  /* along a ray both deltas grow in proportion, so the coefficient falls
+     steadily over the chart and a coarse march finds the crossing */
+  for (double r = 1.0; r <= r_max; r += 1.0)
     if (ai1(a_pk + r * ca, b_pk + r * sb) <= c) {
       hi = r;
-      lo = r - 0.05;
+      lo = r - 1.0;
       break;
     }
   if (hi < 0)
