@@ -112,3 +112,31 @@ TEST_F(Knt, TruncatedFileIsFatal)
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }
 }
+
+TEST_F(Knt, ExamplePlanesLoad)
+{
+  wr_file("QTVKNT.CAL", rd_file(EXAMPLES_DIR "/caisson-breakwater/QTVKNT.CAL"));
+  knt_rd();
+  /* plane a: the crown on the caisson; plane b: the wall base under both parts */
+  const knt_rec &a = knt[0], &b = knt[1];
+  EXPECT_EQ(a.nblk, 1);
+  EXPECT_EQ(a.on[0], 0);
+  EXPECT_EQ(a.on[1], 1);
+  EXPECT_EQ(b.nblk, 2);
+  EXPECT_EQ(b.on[0], 1);
+  EXPECT_EQ(b.on[1], 1);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(a.pz[p], 2.0);
+    EXPECT_EQ(b.pz[p], -10.0);
+  }
+  /* crest pattern about the landward toe, trough pattern about the seaward toe */
+  EXPECT_EQ(a.px[0], a.rear[0]);
+  EXPECT_EQ(a.px[1], a.front[0]);
+  EXPECT_EQ(b.px[0], 16.0);
+  EXPECT_EQ(b.px[1], 0.0);
+  EXPECT_EQ(a.mu, 0.6);
+  EXPECT_EQ(b.mu, 0.6);
+  EXPECT_EQ(a.zan, 1);
+  EXPECT_EQ(b.zan, 1);
+  EXPECT_EQ(knt[2].nblk, 0);
+}
