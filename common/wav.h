@@ -1,0 +1,7 @@
+/* wav.h: wave length from the linear dispersion relation */
+#pragma once
+
+/* wave length L (m, not rounded) of period t (s) in depth h (m), g = 9.8;
+   a period or depth that is not positive, or an iteration that does not
+   settle, is fatal with a message naming the tide tnm */
+double wav_len(double t, double h, const char *tnm);
