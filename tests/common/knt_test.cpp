@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "common/blk.h"
+#include "common/cur.h"
+#include "common/hap.h"
+#include "common/jkn.h"
 #include "common/knt.h"
 #include "tests/util.h"
 
@@ -113,10 +117,22 @@ TEST_F(Knt, TruncatedFileIsFatal)
   }
 }
 
-TEST_F(Knt, ExamplePlanesLoad)
+TEST_F(Knt, ExampleFolderLoads)
 {
-  wr_file("QTVKNT.CAL", rd_file(EXAMPLES_DIR "/caisson-breakwater/QTVKNT.CAL"));
+  /* the loaders in the drivers' order on a copy of the folder (upper-case names, CR LF) */
+  for (const char *f : {"QTVJKN.CAL", "QTVBLK.CAL", "QTVKNT.CAL"})
+    wr_file(f, rd_file(std::string(EXAMPLES_DIR "/caisson-breakwater/") + f));
+  jkn_rd();
+  blk_rd();
   knt_rd();
+  hap_rd(); /* computed pressures: no QTVHAP.CAL and no message */
+  blk_base();
+  EXPECT_EQ(nknt, 2);
+  EXPECT_EQ(hap_sw, 0);
+  EXPECT_EQ(base_lv, -10.0);
+  EXPECT_EQ(gl_hd, base_lv);
+  EXPECT_EQ(knt[nknt - 1].pz[0], base_lv); /* the last plane is the wall base */
+
   /* plane a: the crown on the caisson; plane b: the wall base under both parts */
   const knt_rec &a = knt[0], &b = knt[1];
   EXPECT_EQ(a.nblk, 1);
