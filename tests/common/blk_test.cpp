@@ -536,7 +536,8 @@ TEST_F(Blk, ExampleWallPartsLoad)
   blk_rd();
   EXPECT_EQ(blk[0].kind, 2);
   EXPECT_EQ(blk[1].kind, 0);
-  for (int b = 2; b < 20; ++b)
+  EXPECT_EQ(blk[2].kind, 1); /* the foot-protection block on the seaward footing */
+  for (int b = 3; b < 20; ++b)
     EXPECT_EQ(blk[b].kind, -1);
   EXPECT_EQ(blk_ord[0], 0);
   EXPECT_EQ(blk_ord[1], 1);

@@ -133,14 +133,15 @@ TEST_F(Knt, ExampleFolderLoads)
   EXPECT_EQ(gl_hd, base_lv);
   EXPECT_EQ(knt[nknt - 1].pz[0], base_lv); /* the last plane is the wall base */
 
-  /* plane a: the crown on the caisson; plane b: the wall base under both parts */
+  /* plane a: the crown on the caisson; plane b: the wall base under all three parts */
   const knt_rec &a = knt[0], &b = knt[1];
   EXPECT_EQ(a.nblk, 1);
   EXPECT_EQ(a.on[0], 0);
   EXPECT_EQ(a.on[1], 1);
-  EXPECT_EQ(b.nblk, 2);
+  EXPECT_EQ(b.nblk, 3);
   EXPECT_EQ(b.on[0], 1);
   EXPECT_EQ(b.on[1], 1);
+  EXPECT_EQ(b.on[2], 1);
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ(a.pz[p], 2.0);
     EXPECT_EQ(b.pz[p], -10.0);
