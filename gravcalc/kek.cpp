@@ -4,6 +4,7 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 
 kek_rec_t kek_rec[16];
@@ -22,6 +23,10 @@ void kek_put()
   kek_rec_t &k = kek_rec[j];
   bool wav = cur_case == 0;
   k.id = j;
+  if (kijun == 1) { /* the fishing-port wave values join with their stage */
+    k.hd = hk_hmax;
+    k.l = hk_l;
+  }
   k.t = wav_t[cur_tide];
   k.beta = beta[cur_tide];
   k.lcal = 1 - wl_sw[cur_tide];

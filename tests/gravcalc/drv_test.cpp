@@ -9,6 +9,7 @@
 #include "common/knt.h"
 #include "gravcalc/drv.h"
 #include "gravcalc/kek.h"
+#include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 #include "tests/util.h"
@@ -98,6 +99,9 @@ TEST(KekRec, FieldsByLoadCase)
   nknt = 2;
   mem_alc();
   kek_clr();
+  kijun = 1;
+  hk_hmax = 9.0;
+  hk_l = 95.5;
   wav_t[1] = 10.0;
   beta[1] = 15.0;
   wl_sw[1] = 0;
@@ -123,6 +127,8 @@ TEST(KekRec, FieldsByLoadCase)
     const kek_rec_t &k = kek_rec[cur_k + 4];
     SCOPED_TRACE(c);
     EXPECT_EQ(k.id, cur_k + 4);
+    EXPECT_EQ(k.hd, 9.0);
+    EXPECT_EQ(k.l, 95.5);
     EXPECT_EQ(k.t, 10.0);
     EXPECT_EQ(k.beta, 15.0);
     EXPECT_EQ(k.lcal, 1);
