@@ -1,4 +1,5 @@
 /* input checks before the case loop and the progress lines */
+#include <cstdio>
 #include <cstring>
 
 #include "common/cur.h"
@@ -47,6 +48,7 @@ TEST_F(InpChk, ToleranceTable)
     } else {
       std::string m = c.msg == 1 ? U8(u8"error: ｈ'：直立壁底面の高さと、登録した壁体の底面高さが一致しません")
                                  : U8(u8"error: 検討面が壁体底面より下にあるので波圧計算が出来ません。");
+      std::remove("mode.flg");
       EXPECT_EXIT(inp_chk(), testing::ExitedWithCode(1), m);
       EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     }
