@@ -1,0 +1,66 @@
+/* the weight chapters and tables of the example breakwater against reviewed copies */
+#include <filesystem>
+#include <string>
+
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* line 2 of a report data file carries the run date */
+std::string mask_hdr(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+/* the outputs of the weight stage: chapters, per-plane tables and the part
+   tables of polygons, rectangles, given-weight and volume-table parts */
+bool weight_file(const std::string &nm)
+{
+  static const char *pfx[] = {"B_BKV", "B_BKH", "B_FRV", "BKNI_", "FRNI_", "BKSH_", "FRSH_",
+                              "BKST_", "FKST_"};
+  if (nm.size() == 12 && nm.compare(0, 2, "QV") == 0 && nm.compare(4, 8, "3BLK.PDT") == 0)
+    return true;
+  for (const char *p : pfx)
+    if (nm.rfind(p, 0) == 0)
+      return true;
+  return false;
+}
+
+} // namespace
+
+using Golden = TmpDir;
+
+TEST_F(Golden, ExampleWeightChapters)
+{
+  const std::string ex = EXAMPLES_DIR "/caisson-breakwater/";
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/caisson-breakwater/";
+  for (const auto &e : fs::directory_iterator(ex))
+    fs::copy_file(e.path(), e.path().filename());
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+
+  int seen = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (!weight_file(nm))
+      continue;
+    SCOPED_TRACE(nm);
+    ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
+    std::string got = rd_file(nm), want = rd_file(gd + nm);
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = mask_hdr(got), want = mask_hdr(want);
+    EXPECT_TRUE(got == want) << "differs from the reviewed copy";
+    seen++;
+  }
+  int golden = 0;
+  for (const auto &e : fs::directory_iterator(gd))
+    golden += weight_file(e.path().filename().string());
+  EXPECT_EQ(seen, golden); /* every reviewed table is written again */
+  EXPECT_GT(seen, 0);
+}
