@@ -15,17 +15,16 @@
 
 /* a path whose loads are not computed here leaves no load on any plane,
    never the values of an earlier case */
-static void no_load(bool wave_f, bool uplift)
+static void no_load(bool dist, bool uplift)
 {
   for (int i = 0; i < nknt; i++) {
-    if (wave_f) {
+    if (dist) {
       ha[i].nseg = ha[i].nabove = 0;
-      g[i].ph = g[i].mph = g[i].pv = g[i].mpv = 0.0;
-    }
-    if (uplift) {
       ha[i].pu = 0.0;
-      g[i].u = g[i].mu = 0.0;
     }
+    g[i].ph = g[i].mph = g[i].pv = g[i].mpv = 0.0;
+    if (uplift)
+      g[i].u = g[i].mu = 0.0;
   }
 }
 
@@ -50,7 +49,7 @@ int hat_kow(FILE *fp)
   hk_rep(fp);
   /* read after the crest: a degenerate slope line has switched it off */
   if (slope_sw == 1 && cur_pat == 0)
-    no_load(true, false); /* the sloping-top forces join here */
+    no_load(false, false); /* the sloping-top forces join here */
   else
     for (int i = 0; i < nknt; i++)
       hat_tbl(i, fp);

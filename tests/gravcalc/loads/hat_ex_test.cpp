@@ -126,3 +126,50 @@ TEST_F(Example, LowWaterTrough)
   run(1, 1, 4);
   compare({"B_HAT11A.PFM", "B_HAT11B.PFM", "B_YAT11A.PFM", "B_YAT11B.PFM", "QV111HAT.PDT"});
 }
+
+/* the paths whose loads come from elsewhere leave none behind, not an earlier case's */
+TEST_F(Example, SlopingTopLeavesTheWaveForceToItsOwnTables)
+{
+  run(0, 0, 2);
+  ASSERT_GT(g[1].ph, 0.0);
+  slope_sw = 1;
+  slope_p[0][0] = 1.0;
+  slope_p[0][1] = 3.0;
+  slope_p[1][0] = 3.0;
+  slope_p[1][1] = 5.0;
+  std::filesystem::remove("B_HAT00A.PFM");
+  run(0, 0, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  EXPECT_FALSE(fs::exists("B_HAT00A.PFM"));
+  EXPECT_DOUBLE_EQ(g[1].u, 439.784); /* the uplift is unchanged */
+  EXPECT_EQ(ha[1].nseg, 3);          /* split at the slope's foot +3.00 */
+  EXPECT_DOUBLE_EQ(ha[1].z[0][1], 3.0);
+}
+
+TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
+{
+  run(0, 0, 2);
+  hap_sw = 1;
+  run(0, 0, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  EXPECT_EQ(g[1].u, 0.0);
+  hap_sw = 0;
+  run(0, 0, 2);
+  kijun = 2;
+  run(0, 1, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  std::string s = rd_file("QV011HAT.PDT");
+  EXPECT_EQ(s.substr(0, s.find('\r')), "波　　圧　[H.W.L.  ]波圧時,波の谷");
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
+}
+
+TEST_F(Example, LimitStatePassWritesDummies)
+{
+  gen_mode = 1;
+  run(0, 0, 2);
+  gen_mode = 0;
+  EXPECT_EQ(written(), (std::vector<std::string>{"B_DUMMY.PFM", "B_DUMMY.PZK", "QV_PDT.DMY"}));
+  std::string s = rd_file("QV_PDT.DMY");
+  EXPECT_NE(s.find("$0  QTV_SH00.PFM    B_SH00.PZK\r\n"), std::string::npos);
+  EXPECT_NE(s.find("$0  B_DUMMY.PFM\r\n$0  B_DUMMY.PFM\r\n$1  QTV_YK00.PFM"), std::string::npos);
+}
