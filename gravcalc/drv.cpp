@@ -13,6 +13,7 @@
 #include "common/rpt.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
+#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/skj.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
@@ -120,6 +121,7 @@ static void case_run()
 {
   prg_disp(0);
   prg_disp(1); /* wave pressure */
+  hat_kt();
   prg_disp(2); /* wall weight and buoyancy */
   prg_disp(3); /* other external forces: a written chapter takes a section */
   prg_disp(4); /* stability */

@@ -173,3 +173,28 @@ TEST_F(Example, LimitStatePassWritesDummies)
   EXPECT_NE(s.find("$0  QTV_SH00.PFM    B_SH00.PZK\r\n"), std::string::npos);
   EXPECT_NE(s.find("$0  B_DUMMY.PFM\r\n$0  B_DUMMY.PFM\r\n$1  QTV_YK00.PFM"), std::string::npos);
 }
+
+using ExampleRun = TmpDir;
+
+/* the whole program on the example: the wave stage's files of every wave case */
+TEST_F(ExampleRun, WaveFilesOfEveryCase)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy(e.path(), fs::path(".") / e.path().filename());
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(gold)) {
+    std::string nm = e.path().filename().string();
+    std::string got = rd_file(nm), want = rd_file(e.path().string());
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = mask2(got);
+    EXPECT_TRUE(got == want) << nm;
+    n++;
+  }
+  EXPECT_EQ(n, 21);
+  /* the seismic chapters carry their title and nothing of the wave path */
+  std::string s = rd_file("QV121HAT.PDT");
+  EXPECT_EQ(s.substr(0, s.find('\r')), "動 水 圧　[L.W.L.  ]地震時,港外側");
+  EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
+}
