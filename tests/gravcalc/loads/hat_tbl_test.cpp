@@ -265,3 +265,25 @@ TEST_F(HatKt, SeismicChapterMarksZeroWidthPlanes)
   EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
   EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
 }
+
+TEST_F(Tbl, HeadFormsOfGivenLengthAndHeight)
+{
+  std::strcpy(tide_nm[0], "H.W.L.");
+  chap_no = 3;
+  pat_no = 2;
+  cur_pat = 1;
+  tide_lv[0] = -0.25;
+  wl_sw[0] = 1;
+  saiha_sw[0] = 2;
+  hk_l = 95.5;
+  hk_hmax = 7.25;
+  hk_head(fp);
+  wl_sw[0] = 0;
+  saiha_sw[0] = 1;
+  hap_sw = 1; /* given pressures: the head alone */
+  hk_head(fp);
+  hap_sw = 0;
+  EXPECT_EQ(chap(), "$1  QTV_HK00.PFM\n00  3.波圧時\n01  3-2\n02  波の谷\n03  〈H.W.L.時   -0.250m〉\n"
+                    "$0  QTV_HK02.PFM\n00   95.500\n$0  QTV_HK04.PFM\n00   7.250\n"
+                    "$1  QTV_HK00.PFM\n00  3.波圧時\n01  3-2\n02  波の谷\n03  〈H.W.L.時   -0.250m〉\n");
+}
