@@ -14,6 +14,7 @@
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/skj.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
@@ -121,6 +122,7 @@ static void case_run()
 {
   prg_disp(0);
   prg_disp(1); /* wave pressure */
+  hat_kt();
   prg_disp(2); /* wall weight and buoyancy */
   blk_kt();
   prg_disp(3); /* other external forces: a written chapter takes a section */

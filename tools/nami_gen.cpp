@@ -113,19 +113,22 @@ static std::vector<std::vector<pt>> trace(double c)
   return runs;
 }
 
-/* at most 1000 points, evenly spread along the run, ends kept */
+/* points per curve: chords of a few sheet units, well inside the file's 1000 */
+static const size_t n_pt = 200;
+
+/* at most n_pt points, evenly spread along the run, ends kept */
 static std::vector<pt> thin(const std::vector<pt> &run)
 {
-  if (run.size() <= 1000)
+  if (run.size() <= n_pt)
     return run;
   double len = 0;
   for (size_t k = 1; k < run.size(); k++)
     len += std::hypot(run[k].a - run[k - 1].a, run[k].b - run[k - 1].b);
-  double step = len / 998.0, acc = 0;
+  double step = len / (double)(n_pt - 1), acc = 0;
   std::vector<pt> out{run[0]};
   for (size_t k = 1; k + 1 < run.size(); k++) {
     acc += std::hypot(run[k].a - run[k - 1].a, run[k].b - run[k - 1].b);
-    if (acc >= step * (double)out.size() && out.size() < 999)
+    if (acc >= step * (double)out.size() && out.size() < n_pt - 1)
       out.push_back(run[k]);
   }
   out.push_back(run.back());

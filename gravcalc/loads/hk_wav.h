@@ -61,3 +61,6 @@ int hk_ini();
 int hk_yama();
 int hk_tani();
 int hk_cut(int i);
+
+/* the inputs of tide t from the design data */
+hk_cnd hk_cnd_get(int t);

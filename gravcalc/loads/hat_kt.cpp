@@ -1,0 +1,84 @@
+/* hat_kt.cpp: wave-pressure stage entry and the harbour-standard dispatch */
+#include "gravcalc/loads/hat_kt.h"
+
+#include <cmath>
+
+#include "common/cur.h"
+#include "common/frame.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/loads/hat_tbl.h"
+#include "gravcalc/loads/hk_rep.h"
+#include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/work.h"
+
+/* a path whose loads are not computed here leaves no load on any plane,
+   never the values of an earlier case */
+static void no_load(bool dist, bool uplift)
+{
+  for (int i = 0; i < nknt; i++) {
+    if (dist) {
+      ha[i].nseg = ha[i].nabove = 0;
+      ha[i].pu = 0.0;
+    }
+    g[i].ph = g[i].mph = g[i].pv = g[i].mpv = 0.0;
+    if (uplift)
+      g[i].u = g[i].mu = 0.0;
+  }
+}
+
+int hat_kow(FILE *fp)
+{
+  if (cur_case == 1) {
+    double t = tide_lv[cur_tide];
+    hk_h = dw_sw == 0 ? t - gl_h : dw_sw == 1 ? t - base_lv : t - dw_gl;
+    no_load(true, true); /* the dynamic water pressure joins here */
+    return 0;
+  }
+  hk_ini();
+  if (hap_sw != 0) {
+    no_load(true, true); /* given distributions join here */
+    return 0;
+  }
+  if (cur_pat == 0)
+    hk_yama();
+  else
+    hk_tani();
+  hk_head(fp);
+  hk_rep(fp);
+  /* read after the crest: a degenerate slope line has switched it off */
+  if (slope_sw == 1 && cur_pat == 0)
+    no_load(false, false); /* the sloping-top forces join here */
+  else
+    for (int i = 0; i < nknt; i++)
+      hat_tbl(i, fp);
+  yk_rep(fp);
+  for (int i = 0; i < nknt; i++)
+    yat_tbl(i, fp);
+  return 0;
+}
+
+int hat_kt()
+{
+  char own[32], title[128];
+  snprintf(own, sizeof own, "QV%1d%1d1HAT.PDT", cur_tide, cur_k);
+  snprintf(title, sizeof title, cur_case == 0 ? "波　　圧　[%-8s]%s" : "動 水 圧　[%-8s]%s",
+           tide_nm[cur_tide], case_nm[cur_k]);
+  FILE *fp = pdt_open(own, title);
+  for (int i = 0; i < nknt; i++) {
+    const knt_rec &k = knt[i];
+    bool zw = std::fabs(k.front[0] - k.rear[0]) < 0.0001 && std::fabs(k.front[1] - k.rear[1]) < 0.0001;
+    ha[i].zerow = zw ? 1.0 : 0.0;
+  }
+  int rc;
+  if (kijun == 1) {
+    rc = hat_kow(fp);
+  } else {
+    no_load(true, true); /* the fishing-port path joins here */
+    rc = 0;
+  }
+  fprintf(fp, "$E\n");
+  out_close(fp);
+  return rc;
+}

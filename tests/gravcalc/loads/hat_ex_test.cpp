@@ -1,0 +1,200 @@
+/* the wave cases of the example caisson breakwater against reviewed golden files */
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "common/blk.h"
+#include "common/cur.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/work.h"
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+static const std::string gold = std::string(EXAMPLES_DIR) + "/../tests/golden/caisson-breakwater/";
+
+/* line 2, the run date, is not compared */
+static std::string mask2(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+class Example : public TmpDir {
+protected:
+  void SetUp() override
+  {
+    TmpDir::SetUp();
+    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+      fs::copy(e.path(), fs::path(".") / e.path().filename());
+    jkn_rd();
+    blk_rd();
+    knt_rd();
+    crest = crest_in;
+    mem_alc();
+    blk_base();
+    const char *tn[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
+    const char *cn[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
+    for (int k = 0; k < 3; k++)
+      std::strcpy(tide_nm[k], tn[k]);
+    std::strcpy(tide_nm[3], tide_nm4);
+    for (int k = 0; k < 4; k++)
+      std::strcpy(case_nm[k], cn[k]);
+    gen_mode = 0;
+    int dt[6] = {26, 12, 16, 10, 30, 0};
+    std::memcpy(run_dt, dt, sizeof dt);
+  }
+  /* runs the wave case of the driver's numbering and lists the files written */
+  void run(int tide, int pat, int chap)
+  {
+    before.clear();
+    cur_tide = tide;
+    cur_case = 0;
+    cur_pat = pat;
+    cur_k = pat;
+    chap_no = chap;
+    pat_no = pat + 1;
+    for (const auto &e : fs::directory_iterator("."))
+      before.push_back(e.path().filename().string());
+    hat_kt();
+  }
+  std::vector<std::string> written()
+  {
+    std::vector<std::string> v;
+    for (const auto &e : fs::directory_iterator(".")) {
+      std::string n = e.path().filename().string();
+      if (std::find(before.begin(), before.end(), n) == before.end() && n != "NAMI")
+        v.push_back(n);
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  void compare(const std::vector<std::string> &want)
+  {
+    EXPECT_EQ(written(), want);
+    bool upd = std::getenv("GW_GOLDEN_UPDATE") != nullptr;
+    for (const std::string &n : want) {
+      std::string got = rd_file(n);
+      if (n.size() > 4 && n.substr(n.size() - 4) == ".PDT")
+        got = mask2(got);
+      if (upd)
+        wr_file(gold + n, got);
+      EXPECT_TRUE(got == rd_file(gold + n)) << n;
+    }
+  }
+  std::vector<std::string> before;
+};
+
+TEST_F(Example, HighWaterCrestWithImpulsiveCoefficient)
+{
+  run(0, 0, 2);
+  compare({"B_HAT00A.PFM", "B_HAT00B.PFM", "B_SH00.PZK", "B_YAT00A.PFM", "B_YAT00B.PFM", "QV001HAT.PDT"});
+  /* what the later stages take over */
+  EXPECT_DOUBLE_EQ(g[0].ph, 215.038);
+  EXPECT_DOUBLE_EQ(g[0].mph, 308.89);
+  EXPECT_DOUBLE_EQ(g[1].ph, 1091.58);
+  EXPECT_DOUBLE_EQ(g[1].mph, 8369.911);
+  EXPECT_EQ(g[1].pv, 0.0);
+  EXPECT_DOUBLE_EQ(g[1].u, 439.784);
+  EXPECT_DOUBLE_EQ(g[1].mu, 4691.176);
+  EXPECT_DOUBLE_EQ(ha[1].P[1][0], 483.835);
+}
+
+TEST_F(Example, HighWaterTrough)
+{
+  run(0, 1, 2);
+  compare({"B_HAT01A.PFM", "B_HAT01B.PFM", "B_YAT01A.PFM", "B_YAT01B.PFM", "QV011HAT.PDT"});
+}
+
+/* after the H.W.L. crest, as in a run: its alphaI is printed again (field 17) */
+TEST_F(Example, LowWaterCrest)
+{
+  run(0, 0, 2);
+  run(1, 0, 4);
+  compare({"B_HAT10A.PFM", "B_HAT10B.PFM", "B_YAT10A.PFM", "B_YAT10B.PFM", "QV101HAT.PDT"});
+}
+
+TEST_F(Example, LowWaterTrough)
+{
+  run(1, 1, 4);
+  compare({"B_HAT11A.PFM", "B_HAT11B.PFM", "B_YAT11A.PFM", "B_YAT11B.PFM", "QV111HAT.PDT"});
+}
+
+/* the paths whose loads come from elsewhere leave none behind, not an earlier case's */
+TEST_F(Example, SlopingTopLeavesTheWaveForceToItsOwnTables)
+{
+  run(0, 0, 2);
+  ASSERT_GT(g[1].ph, 0.0);
+  slope_sw = 1;
+  slope_p[0][0] = 1.0;
+  slope_p[0][1] = 3.0;
+  slope_p[1][0] = 3.0;
+  slope_p[1][1] = 5.0;
+  std::filesystem::remove("B_HAT00A.PFM");
+  run(0, 0, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  EXPECT_FALSE(fs::exists("B_HAT00A.PFM"));
+  EXPECT_DOUBLE_EQ(g[1].u, 439.784); /* the uplift is unchanged */
+  EXPECT_EQ(ha[1].nseg, 3);          /* split at the slope's foot +3.00 */
+  EXPECT_DOUBLE_EQ(ha[1].z[0][1], 3.0);
+}
+
+TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
+{
+  run(0, 0, 2);
+  hap_sw = 1;
+  run(0, 0, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  EXPECT_EQ(g[1].u, 0.0);
+  hap_sw = 0;
+  run(0, 0, 2);
+  kijun = 2;
+  run(0, 1, 2);
+  EXPECT_EQ(g[1].ph, 0.0);
+  std::string s = rd_file("QV011HAT.PDT");
+  EXPECT_EQ(s.substr(0, s.find('\r')), "波　　圧　[H.W.L.  ]波圧時,波の谷");
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
+}
+
+TEST_F(Example, LimitStatePassWritesDummies)
+{
+  gen_mode = 1;
+  run(0, 0, 2);
+  gen_mode = 0;
+  EXPECT_EQ(written(), (std::vector<std::string>{"B_DUMMY.PFM", "B_DUMMY.PZK", "QV_PDT.DMY"}));
+  std::string s = rd_file("QV_PDT.DMY");
+  EXPECT_NE(s.find("$0  QTV_SH00.PFM    B_SH00.PZK\r\n"), std::string::npos);
+  EXPECT_NE(s.find("$0  B_DUMMY.PFM\r\n$0  B_DUMMY.PFM\r\n$1  QTV_YK00.PFM"), std::string::npos);
+}
+
+using ExampleRun = TmpDir;
+
+/* the whole program on the example: the wave stage's files of every wave case */
+TEST_F(ExampleRun, WaveFilesOfEveryCase)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy(e.path(), fs::path(".") / e.path().filename());
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(gold)) {
+    std::string nm = e.path().filename().string();
+    std::string got = rd_file(nm), want = rd_file(e.path().string());
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = mask2(got);
+    EXPECT_TRUE(got == want) << nm;
+    n++;
+  }
+  EXPECT_EQ(n, 21);
+  /* the seismic chapters carry their title and nothing of the wave path */
+  std::string s = rd_file("QV121HAT.PDT");
+  EXPECT_EQ(s.substr(0, s.find('\r')), "動 水 圧　[L.W.L.  ]地震時,港外側");
+  EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
+}
