@@ -39,7 +39,7 @@ using Golden = TmpDir;
 TEST_F(Golden, ExampleWeightChapters)
 {
   const std::string ex = EXAMPLES_DIR "/caisson-breakwater/";
-  const std::string gd = EXAMPLES_DIR "/../tests/golden/caisson-breakwater/";
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/weight/caisson-breakwater/";
   for (const auto &e : fs::directory_iterator(ex))
     fs::copy_file(e.path(), e.path().filename());
   run_res r = run_exe(GRAVCALC_EXE);
