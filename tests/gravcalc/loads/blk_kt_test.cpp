@@ -1,6 +1,7 @@
 /* the wall-weight stage: weights, inertia and buoyancy of a polygon part on its planes */
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,8 @@ protected:
     return {w, (u.a * GAM * u.x + l.a * GSAT * l.x) / w, (u.a * GAM * u.y + l.a * GSAT * l.y) / w};
   }
 };
+
+bool fs_exists(const char *nm) { return std::filesystem::exists(nm); }
 
 /* each element weight and moment is rounded to 0.001 before summing */
 const double TOL = 0.01;
@@ -202,6 +205,34 @@ TEST_F(Stage, SlopedWaterLineFromTheWaveTopToTheTide)
   EXPECT_NEAR(wt_res[0].fw, c.a * (GSAT - GAMS), TOL);
   EXPECT_NEAR(wt_res[0].xf, c.x, 0.001);
   EXPECT_NEAR(wt_res[0].yf, c.y, 0.001);
+}
+
+TEST_F(Stage, SlopedWaterLineClipsRectanglesAsPolygons)
+{
+  blk_rec &r = blk[1]; /* a rectangle wholly below the tide, right of the line's end */
+  r.kind = 1;
+  strcpy(r.name, "RECT");
+  r.x0 = 6, r.y0 = -4, r.px[0] = 1, r.py[0] = 4;
+  double cx[] = {6, 6, 7, 7}, cy[] = {-4, 0, 0, -4};
+  for (int v = 0; v < 4; v++)
+    r.px[10 + v] = cx[v], r.py[10 + v] = cy[v];
+  r.gam[0] = 20, r.gam[1] = 10, r.gam[2] = 20;
+  knt[0].on[1] = 1, knt[0].nblk = 2;
+  gan_sw = 0;
+  ha[1].nseg = 1, ha[1].z[0][0] = 1.5;
+  run(0, 0);
+  EXPECT_NEAR(wt_res[1].fw, 4 * 10.0, 1e-9);
+  EXPECT_NEAR(wt_res[1].xf, 6.5, 1e-9);
+  EXPECT_FALSE(fs_exists("FRNI_001.PFM")); /* divided, not the rectangle table */
+  std::string ch = rd_file("QV003BLK.PDT");
+  size_t at = ch.find("00   [3] 各ブロックの潮位以下の重量、重心");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(ch.find("$R  11\r\n$T  \r\n$0  QTV_BK00.PFM\r\n00  《B:RECT》 \r\n01  γ-γ'", at),
+            std::string::npos);
+  gan_sw = 2; /* the tide line takes the rectangle table */
+  run(0, 0);
+  EXPECT_NEAR(wt_res[1].fw, 4 * 10.0, 1e-9);
+  EXPECT_TRUE(fs_exists("FRNI_001.PFM"));
 }
 
 TEST_F(Stage, WithoutASlopedLineTheTideIsTheWaterLine)
