@@ -92,6 +92,26 @@ TEST(BlkDv, DividesTheExampleShapes)
   }
 }
 
+TEST(BlkDv, OutlineOfMoreThanTwoHundredPoints)
+{
+  /* a 4 x 3 rectangle given with 100 points on each side: the points in
+     line are dropped and one rectangle remains */
+  std::vector<double> X, Y;
+  auto side = [&](double x0, double y0, double x1, double y1) {
+    for (int k = 0; k < 100; k++)
+      X.push_back(x0 + (x1 - x0) * k / 100), Y.push_back(y0 + (y1 - y0) * k / 100);
+  };
+  side(0, 0, 0, 3);
+  side(0, 3, 4, 3);
+  side(4, 3, 4, 0);
+  side(4, 0, 0, 0);
+  dv_res r = divide(X, Y);
+  ASSERT_EQ(r.e.size(), 1u);
+  EXPECT_NEAR(r.e[0].b * r.e[0].h, 12.0, 1e-9);
+  EXPECT_NEAR(r.e[0].x, 2.0, 1e-9);
+  EXPECT_NEAR(r.e[0].y, 1.5, 1e-9);
+}
+
 using BlkDvDeath = TmpDir;
 
 TEST_F(BlkDvDeath, CounterClockwiseOutlineIsFatal)
