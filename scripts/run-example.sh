@@ -12,6 +12,6 @@ cp -r "examples/$ex" "out/$ex"
 cd "out/$ex"
 for prog in gravcalc; do
   echo "== $prog"
-  "../../build/gravcalc/$prog" || echo "$prog ended with exit code $? (mode.flg: $(tr -d '\r' < mode.flg))"
+  "../../build/bin/$prog" || echo "$prog ended with exit code $? (mode.flg: $(tr -d '\r' < mode.flg))"
 done
 echo "outputs: out/$ex/"
