@@ -73,7 +73,8 @@ static void scan_h(const char *s, short *out, int n)
     out[i] = (short)v[i];
 }
 
-/* one "%d" line; the value before it is cut to 16 bits, for range checks */
+/* a one-number line as the file has it, before any 16-bit cut, so that the
+   range checks see the value written; old when it does not parse */
 static int scan_1(const char *s, int old)
 {
   scan(s, "%d%n", &old, 1);

@@ -1,6 +1,85 @@
 /* hap.cpp: loader of the given wave-pressure distributions, QTVHAP.CAL */
 #include "common/hap.h"
 
+#include <cstdio>
+
+#include "common/frame.h"
+#include "common/jkn.h"
+#include "platform/plat.h"
+
 hap_rec hap_in[8];
 
-int hap_rd() { return 0; }
+static const char hap_fn[] = "QTVHAP.CAL";
+
+struct hap_f {
+  FILE *fp;
+  int ln;
+  char buf[256];
+};
+
+static const char *nxt(hap_f &r)
+{
+  if (!ln_get(r.buf, r.fp)) /* a group cut short would reparse its last line */
+    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", hap_fn, r.ln + 1, r.ln);
+  ++r.ln;
+  return r.buf;
+}
+
+static void chk(int ln, const char *what, int v, int lo, int hi)
+{
+  if (v < lo || v > hi)
+    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", hap_fn, ln, what, v, lo,
+             hi);
+}
+
+static bool blank(const char *s)
+{
+  while (*s == ' ' || *s == '\t' || *s == '\r')
+    ++s;
+  return *s == '\0';
+}
+
+/* true when only empty lines remain */
+static bool tail_blank(hap_f &r)
+{
+  char buf[256];
+  while (ln_get(buf, r.fp)) {
+    if (!blank(buf))
+      return false;
+  }
+  return true;
+}
+
+int hap_rd()
+{
+  for (hap_rec &h : hap_in)
+    for (int j = 0; j < 8; ++j)
+      h.z[j][0] = h.z[j][1] = h.p[j][0] = h.p[j][1] = 0.0;
+  hap_f r{plat_open("QTVHAP.CAL", "rt"), 0, {}};
+  if (!r.fp) {
+    if (hap_sw != 0) /* the wave stage would find no pressure and report success */
+      err_end("条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
+    return 0;
+  }
+  if (ln_get(r.buf, r.fp)) /* line 1 carries nothing for the calculation */
+    ++r.ln;
+  while (ln_get(r.buf, r.fp)) {
+    ++r.ln;
+    if (blank(r.buf) && tail_blank(r))
+      break; /* empty lines after the last group */
+    int no;
+    if (sscanf(r.buf, "%d", &no) != 1)
+      err_endf("条件設定ファイル (%s) の %d 行目に記録番号がありません。", hap_fn, r.ln);
+    chk(r.ln, "波圧分布の番号", no, 0, 7);
+    hap_rec &h = hap_in[no];
+    int n = h.n;
+    sscanf(nxt(r), "%d", &n);
+    chk(r.ln, "区間数", n, 0, 8);
+    h.n = n;
+    for (int j = 0; j < n; ++j)
+      sscanf(nxt(r), "%lf,%lf,%lf,%lf", &h.z[j][0], &h.z[j][1], &h.p[j][0], &h.p[j][1]);
+    sscanf(nxt(r), "%lf,%d", &h.pu, &h.pu_sw);
+  }
+  fclose(r.fp);
+  return 0;
+}

@@ -514,3 +514,67 @@ TEST_F(Blk, TruncatedFileIsFatal)
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }
 }
+
+/* twice the signed area of a part's outline: negative when it runs clockwise */
+static double area2(int b)
+{
+  int first = 0, end = 0;
+  blk_vrng(b, &first, &end);
+  double s = 0;
+  for (int v = first; v < end; ++v) {
+    double x1, y1, x2, y2;
+    blk_vtx(b, v, &x1, &y1);
+    blk_vtx(b, v + 1 < end ? v + 1 : first, &x2, &y2);
+    s += x1 * y2 - x2 * y1;
+  }
+  return s;
+}
+
+TEST_F(Blk, ExampleWallPartsLoad)
+{
+  wr_file("QTVBLK.CAL", rd_file(EXAMPLES_DIR "/caisson-breakwater/QTVBLK.CAL"));
+  blk_rd();
+  EXPECT_EQ(blk[0].kind, 2);
+  EXPECT_EQ(blk[1].kind, 0);
+  for (int b = 2; b < 20; ++b)
+    EXPECT_EQ(blk[b].kind, -1);
+  EXPECT_EQ(blk_ord[0], 0);
+  EXPECT_EQ(blk_ord[1], 1);
+  EXPECT_EQ(ntbl, 0);
+
+  const blk_rec &c = blk[0];
+  EXPECT_STREQ(c.name, "ケーソン");
+  EXPECT_EQ(c.sub, 1);
+  EXPECT_EQ(c.n[0], 4);
+  EXPECT_EQ(c.n[1], 5);
+  EXPECT_EQ(c.cs_dim[0][0], 12.0);
+  EXPECT_EQ(c.cs_dim[1][0], 14.0);
+  EXPECT_EQ(c.cs_dim[2][0], 20.0);
+  /* walls and cells fill the body exactly: across and along */
+  EXPECT_NEAR(2 * c.cs_dim[1][2] + 3 * c.cs_dim[1][3] + 4 * c.cs_w[0][0], c.cs_dim[1][0], 1e-9);
+  EXPECT_NEAR(2 * c.cs_dim[2][1] + 4 * c.cs_dim[2][2] + 5 * c.cs_w[1][0], c.cs_dim[2][0], 1e-9);
+  EXPECT_EQ(c.nfill, 2);
+  EXPECT_STREQ(c.fill_nm[0], "蓋コンクリート");
+  EXPECT_STREQ(c.fill_nm[1], "中詰砂");
+  /* fill from the crest down to the slab top */
+  EXPECT_NEAR(c.fill[0][0] + c.fill[0][1] + c.cs_dim[0][1], c.cs_dim[0][0], 1e-9);
+  EXPECT_EQ(c.nout, 8);
+  EXPECT_EQ(c.npts, 8 + 6 * 4 + 2 * 4);
+  EXPECT_LT(area2(0), 0);
+  EXPECT_NEAR(area2(0), -2 * (14.0 * 12.0 + 2 * 1.0 * 0.7), 1e-9);
+
+  const blk_rec &k = blk[1];
+  EXPECT_STREQ(k.name, "上部工");
+  ASSERT_EQ(k.n[0], 6);
+  const double want[6][2] = {{1, 2}, {1, 5}, {3, 5}, {3, 3.5}, {15, 3.5}, {15, 2}};
+  for (int v = 0; v < 6; ++v) {
+    double x, y;
+    blk_vtx(1, v, &x, &y);
+    EXPECT_EQ(x, want[v][0]);
+    EXPECT_EQ(y, want[v][1]);
+  }
+  EXPECT_NEAR(area2(1), -2 * (14.0 * 1.5 + 2.0 * 1.5), 1e-9);
+
+  blk_base();
+  EXPECT_EQ(base_lv, -10.0);
+}

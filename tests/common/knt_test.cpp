@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "common/blk.h"
+#include "common/cur.h"
+#include "common/hap.h"
+#include "common/jkn.h"
 #include "common/knt.h"
 #include "tests/util.h"
 
@@ -111,4 +115,44 @@ TEST_F(Knt, TruncatedFileIsFatal)
     EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1), msg);
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }
+}
+
+TEST_F(Knt, ExampleFolderLoads)
+{
+  /* the loaders in the drivers' order on a copy of the folder (upper-case names, CR LF) */
+  for (const char *f : {"QTVJKN.CAL", "QTVBLK.CAL", "QTVKNT.CAL"})
+    wr_file(f, rd_file(std::string(EXAMPLES_DIR "/caisson-breakwater/") + f));
+  jkn_rd();
+  blk_rd();
+  knt_rd();
+  hap_rd(); /* computed pressures: no QTVHAP.CAL and no message */
+  blk_base();
+  EXPECT_EQ(nknt, 2);
+  EXPECT_EQ(hap_sw, 0);
+  EXPECT_EQ(base_lv, -10.0);
+  EXPECT_EQ(gl_hd, base_lv);
+  EXPECT_EQ(knt[nknt - 1].pz[0], base_lv); /* the last plane is the wall base */
+
+  /* plane a: the crown on the caisson; plane b: the wall base under both parts */
+  const knt_rec &a = knt[0], &b = knt[1];
+  EXPECT_EQ(a.nblk, 1);
+  EXPECT_EQ(a.on[0], 0);
+  EXPECT_EQ(a.on[1], 1);
+  EXPECT_EQ(b.nblk, 2);
+  EXPECT_EQ(b.on[0], 1);
+  EXPECT_EQ(b.on[1], 1);
+  for (int p = 0; p < 2; ++p) {
+    EXPECT_EQ(a.pz[p], 2.0);
+    EXPECT_EQ(b.pz[p], -10.0);
+  }
+  /* crest pattern about the landward toe, trough pattern about the seaward toe */
+  EXPECT_EQ(a.px[0], a.rear[0]);
+  EXPECT_EQ(a.px[1], a.front[0]);
+  EXPECT_EQ(b.px[0], 16.0);
+  EXPECT_EQ(b.px[1], 0.0);
+  EXPECT_EQ(a.mu, 0.6);
+  EXPECT_EQ(b.mu, 0.6);
+  EXPECT_EQ(a.zan, 1);
+  EXPECT_EQ(b.zan, 1);
+  EXPECT_EQ(knt[2].nblk, 0);
 }
