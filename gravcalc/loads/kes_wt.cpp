@@ -37,7 +37,7 @@ void kes_chk(int b, const char *what)
     err_endf("%s (%c:%s) のセル数 (%d x %d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.n[0],
              k.n[1]);
   if (k.nfill < 0 || k.nfill > 8)
-    err_endf("%s (%c:%s) の中詰め層数 (%d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.nfill);
+    err_endf("%s (%c:%s) の中詰層数 (%d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.nfill);
   double sw = 0;
   for (int i = 0; i < k.n[0]; i++)
     sw += k.cs_w[0][i];
