@@ -216,3 +216,11 @@ TEST_F(CelWt, TrapezoidalHaunchOfNoHeightHasNoSize)
   /* below the tide: walls 5 m, the footing 1 x 10 x 0.5 and the sand, nothing for the haunch */
   EXPECT_NEAR(wt_res[0].fw, 10.0 * (260.4 / 2 + 5.0) + 9.9 * 369.8, 1e-9);
 }
+
+TEST_F(CelWt, BlockWithoutCellsIsRejected)
+{
+  blk[0].n[1] = 0; /* no cell along: the grouping and the centres have nothing to average */
+  FILE *fp = fopen("ch.pdt", "w");
+  EXPECT_EXIT(cel_wt(0, fp, 0), ::testing::ExitedWithCode(1), U8(u8"セルラーブロック .A:試験函. のセル数"));
+  fclose(fp);
+}
