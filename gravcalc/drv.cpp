@@ -1,10 +1,25 @@
 /* drv.cpp: the main program's driver and case loop */
 #include "gravcalc/drv.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "common/blk.h"
+#include "common/cur.h"
 #include "common/frame.h"
+#include "common/hap.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/chk.h"
+#include "gravcalc/kek.h"
+#include "gravcalc/skj.h"
+#include "gravcalc/work.h"
 #include "platform/plat.h"
 
 std::string dat_path;
+FILE *sin_fp;
+FILE *grk_fp;
 
 std::string dat_path_rd()
 {
@@ -15,13 +30,156 @@ std::string dat_path_rd()
   for (int c; (c = getc(fp)) != EOF && c != '\n';)
     ln += (char)c;
   fclose(fp);
-  if (ln.empty())
+  if (ln.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
     err_end("データパスファイル (DT_PATH) がオープンできません。");
   return ln;
+}
+
+int keson_rd()
+{
+  FILE *fp = plat_open("KESON", "rt");
+  if (!fp)
+    return 1;
+  char buf[256] = "";
+  ln_get(buf, fp);
+  fclose(fp);
+  buf[4] = '\0'; /* only the first four characters count */
+  return atoi(buf);
+}
+
+void kentoh_wr()
+{
+  FILE *fp = out_open("KENTOH"); /* a stale KENTOH would mislead the summary program */
+  fprintf(fp, "%-8d\n", kentoh_n);
+  fprintf(fp, "%-8s\n", pt_pfx);
+  out_close(fp);
+}
+
+void sin_cls()
+{
+  bool bad = ferror(sin_fp) != 0;
+  int rc = fclose(sin_fp);
+  sin_fp = nullptr;
+  if (rc != 0 || bad) {
+    msg_box("Gfpがcloseできない!", "END");
+    end_flg(-1); /* the deep-mixing program would read a cut file */
+  }
+}
+
+/* a caisson stands on some examination plane */
+static int khn_chk()
+{
+  for (int b = 0; b < 20; ++b)
+    if (blk[b].kind == 2)
+      for (int i = 0; i < nknt; ++i)
+        if (knt[i].on[b] == 1)
+          return 1;
+  return 0;
+}
+
+static void nm_set()
+{
+  static const char *cs[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
+  strcpy(tide_nm[0], "H.W.L.");
+  strcpy(tide_nm[1], "L.W.L.");
+  strcpy(tide_nm[2], "H.H.W.L.");
+  snprintf(tide_nm[3], sizeof tide_nm[3], "%s", tide_nm4);
+  for (int k = 0; k < 4; ++k)
+    strcpy(case_nm[k], cs[k]);
+}
+
+void case_each(void (*run)())
+{
+  for (int t = 0; t < 4; ++t) {
+    if (tide_use[t] == 2)
+      continue;
+    for (int c = 0; c < 2; ++c) {
+      const int *sw = &ken_sw[t][2 * c];
+      if (sw[0] != 1 && sw[1] != 1)
+        continue;
+      ++chap_no;
+      pat_no = 0;
+      for (int p = 0; p < 2; ++p) {
+        if (sw[p] != 1)
+          continue;
+        /* the indices keep the last case's values after the loop */
+        cur_tide = t;
+        cur_case = c;
+        cur_pat = p;
+        ++pat_no;
+        cur_k = p + 2 * c;
+        sec_no = c == 0 ? 4 : 3;
+        run();
+      }
+    }
+  }
+}
+
+/* the stages of one case, in their fixed order */
+static void case_run()
+{
+  prg_disp(0);
+  prg_disp(1); /* wave pressure */
+  prg_disp(2); /* wall weight and buoyancy */
+  prg_disp(3); /* other external forces: a written chapter takes a section */
+  prg_disp(4); /* stability */
+  ++sec_no;
+  prg_disp(5); /* bearing capacity */
+  ++sec_no;
+  prg_disp(6); /* external-force drawing */
+  prg_disp(7); /* ground-reaction drawing, unless a negative reaction was found */
+  kek_put();
 }
 
 int main_drv()
 {
   dat_path = dat_path_rd();
+  std::string sin_nm = dat_path + ".SIN";
+  sin_fp = plat_open(sin_nm.c_str(), "wt");
+  if (!sin_fp)
+    err_end(("深層混合システム用ファイル (" + sin_nm + ") がオープンできません。").c_str());
+
+  pre_ini();
+  jkn_rd();
+  blk_rd();
+  knt_rd();
+  crest = crest_in;
+  keson = keson_rd();
+  snprintf(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
+  kentoh_wr();
+  hap_rd();
+
+  plat_tm tm = plat_now();
+  run_dt[0] = tm.yy;
+  run_dt[1] = tm.mon;
+  run_dt[2] = tm.day;
+  run_dt[3] = tm.hour;
+  run_dt[4] = tm.min;
+  run_dt[5] = tm.sec;
+
+  mem_alc();
+  blk_base();
+  inp_chk();
+  khn_sw = khn_chk();
+  nm_set();
+  kek_clr();
+  gen_mode = 0;
+
+  grk_fp = plat_open("KHN_GRK.DAT", "wt");
+  if (!grk_fp)
+    err_end("ケーソン細部設計用ファイル (KHN_GRK.DAT) がオープンできません。");
+  skj_pdt();
+  chap_no = 1;
+  prg_disp(-1);
+
+  case_each(case_run);
+
+  bool bad = ferror(grk_fp) != 0;
+  if (fclose(grk_fp) != 0 || bad)
+    err_end("ファイル (KHN_GRK.DAT) に書き込めません。");
+  grk_fp = nullptr;
+
+  sin_cls();
+  msg_box("正常終了しました。", "END");
   return 0;
 }

@@ -1,10 +1,26 @@
 /* drv.h: the main program's driver */
 #pragma once
+#include <cstdio>
 #include <string>
 
 extern std::string dat_path; /* data path from DT_PATH, names the export files */
+extern FILE *sin_fp;         /* deep-mixing export file, open for the whole run */
+extern FILE *grk_fp;         /* KHN_GRK.DAT, open during the case loop */
 
-/* reads the data path; a missing DT_PATH is fatal */
+/* reads the data path; a missing DT_PATH or an empty path is fatal */
 std::string dat_path_rd();
+
+/* the caisson corner-haunch option of the KESON file; 1 without the file */
+int keson_rd();
+
+/* KENTOH for the summary program: plane naming and prefix */
+void kentoh_wr();
+
+/* runs every enabled case in order (tide, load case, pattern), setting the case
+   indices and chapter counters before each call of run */
+void case_each(void (*run)());
+
+/* closes the export file; a failed close is fatal, the file would be cut */
+void sin_cls();
 
 int main_drv();

@@ -2,11 +2,10 @@
 #include "gravcalc/work.h"
 
 #include <new>
+#include <string>
 
 #include "common/frame.h"
-#include "platform/plat.h"
-
-extern int nknt; /* planes in use, from the basic conditions */
+#include "common/jkn.h"
 
 std::vector<ha_rec> ha;
 std::vector<g_rec> g;

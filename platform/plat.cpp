@@ -175,9 +175,10 @@ static ssize_t txt_write(void *c, const char *buf, size_t n)
 static int txt_close(void *c)
 {
   txt_ck *k = (txt_ck *)c;
+  bool bad = ferror(k->fp) != 0; /* a failed flush before the close must not be lost */
   int r = fclose(k->fp);
   delete k;
-  return r;
+  return (r != 0 || bad) ? EOF : 0;
 }
 
 FILE *plat_open(const char *name, const char *mode)

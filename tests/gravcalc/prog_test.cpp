@@ -1,4 +1,6 @@
 /* gravcalc as a whole program in a scratch working folder */
+#include <filesystem>
+
 #include "tests/util.h"
 
 using Gravcalc = TmpDir;
@@ -10,4 +12,81 @@ TEST_F(Gravcalc, MissingDataPathIsFatal)
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, U8(u8"error: データパスファイル (DT_PATH) がオープンできません。\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+TEST_F(Gravcalc, EmptyDataPathIsFatal)
+{
+  wr_file("DT_PATH", "\r\nCB\r\n");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: データパスファイル (DT_PATH) がオープンできません。\n"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+TEST_F(Gravcalc, ExportFileNotCreatableIsFatal)
+{
+  wr_file("DT_PATH", "nodir\\CB\r\n");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: 深層混合システム用ファイル (nodir\\CB.SIN) がオープンできません。\n"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+static std::string sp(int n) { return std::string(n, ' '); }
+
+/* the example breakwater: every enabled case runs and the run-wide files are written */
+TEST_F(Gravcalc, ExampleBreakwaterRunsEveryCase)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_EQ(rd_file("KENTOH"), "0       \r\nSec.    \r\n");
+  EXPECT_TRUE(std::filesystem::exists("CBN01.SIN")); /* DT_PATH names it */
+  EXPECT_TRUE(std::filesystem::exists("KHN_GRK.DAT"));
+
+  std::string pdt = rd_file("QV000SKJ.PDT");
+  size_t l1 = pdt.find("\r\n"), l2 = pdt.find("\r\n", l1 + 2);
+  ASSERT_NE(l2, std::string::npos);
+  EXPECT_EQ(pdt.substr(0, l1 + 2), crlf("入力条件\n"));
+  EXPECT_EQ(pdt.substr(l1 + 2 + 24), crlf("        CB-N01\n$1  QTV_SKJ.PFM\n$E\n")); /* date masked */
+
+  /* crest +5.00 given, base -10.00 the caisson base, two tides, kh 0.10, one sand section */
+  std::string want = "qtv_skj.pfm\n60\n\n\n1.設計条件\n\n\n 1-1.形状寸法\n\n";
+  want += "   壁体天端高" + sp(47) + "  5.000 m\n\n";
+  want += "   壁体底面高" + sp(47) + "-10.000 m\n\n\n";
+  want += " 1-2.潮　位\n";
+  want += "\n   H.W.L.    " + sp(47) + "  1.800 m\n";
+  want += "\n   L.W.L.    " + sp(47) + "  0.000 m\n";
+  want += "\n\n";
+  want += "\n 1-3.震　度" + sp(51) + "0.100\n";
+  want += "\n\n 1-4.安全率\n";
+  want += sp(47) + "波圧時        地震時\n";
+  want += "   滑    動" + sp(37) + "1.200         1.000\n\n";
+  want += "   転    倒" + sp(37) + "1.200         1.100\n\n";
+  want += "   支 持 力(砂質土地盤)" + sp(25) + "2.500         1.500\n\n";
+  EXPECT_EQ(rd_file("QTV_SKJ.PFM"), crlf(want));
+
+  std::string err = U8(u8"処理FILE [CB-N01  ]\n業務名称 [北防波堤（ケーソン式混成堤）設計計算") + sp(28) + "]\n";
+  const char8_t *cs[8] = {u8"H.W.L.時 波圧時,波の山", u8"H.W.L.時 波圧時,波の谷", u8"H.W.L.時 地震時,港外側",
+                          u8"H.W.L.時 地震時,港内側", u8"L.W.L.時 波圧時,波の山", u8"L.W.L.時 波圧時,波の谷",
+                          u8"L.W.L.時 地震時,港外側", u8"L.W.L.時 地震時,港内側"};
+  for (const char8_t *c : cs)
+    err += "  " + U8(c) + "\n" +
+           U8(u8"波圧の算定                \n壁体重量及び浮力の算定    \nその他の外力の算定        \n"
+              u8"壁体の安定検討            \n地盤支持力検討            \n外力総括図                \n"
+              u8"地盤反力図                \n");
+  err += U8(u8"END: 正常終了しました。\n");
+  EXPECT_EQ(r.err, err);
+}
+
+TEST_F(Gravcalc, CaissonFileNotCreatableIsFatal)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  std::filesystem::create_directory("khn_grk.dat");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: ケーソン細部設計用ファイル (KHN_GRK.DAT) がオープンできません。\n"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(std::filesystem::exists("QV000SKJ.PDT")); /* nothing of the report before it */
 }

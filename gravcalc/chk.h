@@ -1,0 +1,9 @@
+/* chk.h: input checks before the case loop and the progress display */
+#pragma once
+
+/* wall base against the upright-section base, planes against the wall base;
+   a failed check is fatal */
+int inp_chk();
+
+/* one progress line: a < 0 the run header, 0 a new case, 1..8 a stage starts */
+int prg_disp(int a);

@@ -1,0 +1,86 @@
+/* input checks before the case loop and the progress lines */
+#include <cstdio>
+#include <cstring>
+
+#include "common/cur.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/chk.h"
+#include "tests/util.h"
+
+using InpChk = TmpDir;
+
+struct chk_case {
+  const char *what;
+  int kijun;
+  double base, gl_hd;
+  int n;                 /* planes in use */
+  double pz[4][2];       /* crest and trough level of each plane */
+  int msg;               /* 0 passes, 1 base mismatch, 2 plane below the base */
+};
+
+static const chk_case chk_tbl[] = {
+    {"harbour, base equal", 1, -10.0, -10.0, 2, {{2, 2}, {-10, -10}}, 0},
+    {"harbour, base off by 0.000005", 1, -10.0, -10.000005, 1, {{2, 2}}, 0},
+    {"harbour, base off by 0.00002", 1, -10.0, -10.00002, 1, {{2, 2}}, 1},
+    {"fishing port, base 1 m below h'", 2, -11.0, -10.0, 1, {{2, 2}}, 0},
+    {"plane 0.00005 below the base", 1, -10.0, -10.0, 1, {{-10.00005, -10.00005}}, 0},
+    {"plane 0.0002 below the base", 1, -10.0, -10.0, 1, {{-10.0002, -10.0}}, 2},
+    {"trough level of plane 1 below the base", 1, -10.0, -10.0, 3, {{2, 2}, {-5, -10.5}, {-10, -10}}, 2},
+    {"plane beyond nknt is not checked", 1, -10.0, -10.0, 1, {{2, 2}, {-20, -20}}, 0},
+    {"the base check comes first", 1, -10.0, -9.0, 1, {{-20, -20}}, 1},
+};
+
+TEST_F(InpChk, ToleranceTable)
+{
+  for (const chk_case &c : chk_tbl) {
+    SCOPED_TRACE(c.what);
+    kijun = c.kijun;
+    base_lv = c.base;
+    gl_hd = c.gl_hd;
+    nknt = c.n;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 2; ++j)
+        knt[i].pz[j] = c.pz[i][j];
+    if (c.msg == 0) {
+      EXPECT_EQ(inp_chk(), 0);
+    } else {
+      std::string m = c.msg == 1 ? U8(u8"error: ｈ'：直立壁底面の高さと、登録した壁体の底面高さが一致しません")
+                                 : U8(u8"error: 検討面が壁体底面より下にあるので波圧計算が出来ません。");
+      std::remove("mode.flg");
+      EXPECT_EXIT(inp_chk(), testing::ExitedWithCode(1), m);
+      EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    }
+  }
+}
+
+TEST(PrgDisp, LinesOfHeaderCaseAndStages)
+{
+  strcpy(dt_fl, "CB-N01");
+  strcpy(gyomu, "北防波堤");
+  strcpy(tide_nm[1], "L.W.L.");
+  strcpy(case_nm[3], "地震時,港内側");
+  cur_tide = 1;
+  cur_k = 3;
+  testing::internal::CaptureStderr();
+  prg_disp(-1);
+  prg_disp(0);
+  for (int a = 1; a <= 9; ++a)
+    prg_disp(a);
+  std::string out = testing::internal::GetCapturedStderr();
+  std::string want = U8(u8"処理FILE [CB-N01  ]\n"
+                        u8"業務名称 [北防波堤" /* 8 bytes of CP932, padded to 64 */
+                        u8"                                                        ]\n"
+                        u8"  L.W.L.時 地震時,港内側\n"
+                        u8"波圧の算定                \n"
+                        u8"壁体重量及び浮力の算定    \n"
+                        u8"その他の外力の算定        \n"
+                        u8"壁体の安定検討            \n"
+                        u8"地盤支持力検討            \n"
+                        u8"外力総括図                \n"
+                        u8"地盤反力図                \n"
+                        u8"ケーソン、セルラー寸法図  \n"
+                        u8"\n");
+  EXPECT_EQ(out, want);
+}
