@@ -160,7 +160,8 @@ int blk_wt(FILE *fp)
     switch (blk[b].kind) {
     case 0: poly_wt(b, fp); break;
     case 1: bk_ni(b, fp, 0); break;
-    /* kinds 2 and 3: kes_wt(b, fp) and cel_wt(b, fp, 0) */
+    case 2: kes_wt(b, fp); break;
+    case 3: cel_wt(b, fp, 0); break;
     case 4: bk_sh(b, fp, 0); break;
     case 8: bk_st(b, fp, 0); break;
     default: break;

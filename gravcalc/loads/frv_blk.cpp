@@ -76,7 +76,8 @@ int frv_blk(FILE *fp)
       else
         clip_fr(b, A, B, fp);
       break;
-    /* kinds 2 and 3: kes_fr(b, fp) and cel_wt(b, fp, 1) */
+    case 2: kes_fr(b, fp); break;
+    case 3: cel_wt(b, fp, 1); break;
     case 4: bk_sh(b, fp, 1); break;
     case 8: bk_st(b, fp, 1); break;
     default: break;
