@@ -16,6 +16,7 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
 #include "gravcalc/loads/frv_blk.h"
+#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/work.h"
 
 wt_rec wt_res[20];

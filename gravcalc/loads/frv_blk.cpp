@@ -12,10 +12,8 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
 #include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/work.h"
-
-/* the wave stage holds the flag; this definition only stands in until it is linked */
-__attribute__((weak)) int crn_flg = 0;
 
 int frv_wl(double *A, double *B)
 {

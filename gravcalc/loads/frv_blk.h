@@ -2,10 +2,6 @@
 #pragma once
 #include <cstdio>
 
-/* 1 when the wave-pressure distribution of the current case reaches the
-   crown (set by the given distributions and the fishing-port formulas) */
-extern int crn_flg;
-
 /* The water line of the current case, A -> B: the horizontal line at the
    design tide (result 1) or the sloped line from the front face at the top
    of the wave pressure to the back face at the tide (result 0).  The sloped

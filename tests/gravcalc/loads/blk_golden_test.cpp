@@ -1,4 +1,5 @@
 /* the weight chapters and tables of the example breakwater against reviewed copies */
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -19,11 +20,11 @@ std::string mask_hdr(const std::string &s)
 }
 
 /* the outputs of the weight stage: chapters, per-plane tables and the part
-   tables of polygons, rectangles, given-weight and volume-table parts */
+   tables of every part kind */
 bool weight_file(const std::string &nm)
 {
   static const char *pfx[] = {"B_BKV", "B_BKH", "B_FRV", "BKNI_", "FRNI_", "BKSH_", "FRSH_",
-                              "BKST_", "FKST_"};
+                              "BKST_", "FKST_", "BKVV_", "BKVM_", "FRVV_", "FRVM_"};
   if (nm.size() == 12 && nm.compare(0, 2, "QV") == 0 && nm.compare(4, 8, "3BLK.PDT") == 0)
     return true;
   for (const char *p : pfx)
@@ -34,12 +35,24 @@ bool weight_file(const std::string &nm)
 
 } // namespace
 
-using Golden = TmpDir;
+class Golden : public TmpDir, public ::testing::WithParamInterface<const char *> {
+protected:
+  void SetUp() override { TmpDir::SetUp(); }
+  void TearDown() override { TmpDir::TearDown(); }
+};
 
-TEST_F(Golden, ExampleWeightChapters)
+INSTANTIATE_TEST_SUITE_P(Examples, Golden,
+                         ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
+                         [](const auto &i) {
+                           std::string n = i.param;
+                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                           return n;
+                         });
+
+TEST_P(Golden, ExampleWeightChapters)
 {
-  const std::string ex = EXAMPLES_DIR "/caisson-breakwater/";
-  const std::string gd = EXAMPLES_DIR "/../tests/golden/weight/caisson-breakwater/";
+  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam()) + "/";
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/weight/" + std::string(GetParam()) + "/";
   for (const auto &e : fs::directory_iterator(ex))
     fs::copy_file(e.path(), e.path().filename());
   run_res r = run_exe(GRAVCALC_EXE);
