@@ -161,15 +161,6 @@ static void cel_none(int b, const char *own)
   pfm_end(t, 2);
 }
 
-static int last_shown(const std::vector<kes_row> &rw)
-{
-  int lst = -1;
-  for (size_t i = 0; i < rw.size(); i++)
-    if (rw[i].cnt > 0)
-      lst = (int)i;
-  return lst;
-}
-
 static void tbl_v(int b, const char *own, const char *gh, const std::vector<kes_row> &rw, int nln,
                   double sv, double sw)
 {
@@ -181,7 +172,7 @@ static void tbl_v(int b, const char *own, const char *gh, const std::vector<kes_
   pfm_add(t, "    │  名        称  │ 形状寸法 (m)         │数│   Ｖ   │%8s│    Ｗ    │", gh);
   pfm_add(t, "    │                │                      │  │  (m$U3$Z)  │ (kN/m$U3$Z)│   (kN)   │");
   pfm_add(t, "    ├────────┼───────────┼─┼────┼────┼─────┤");
-  int lst = last_shown(rw);
+  int lst = kes_last(rw);
   for (int i = 0; i <= lst; i++) {
     const kes_row &r = rw[i];
     if (r.cnt <= 0)
@@ -218,7 +209,7 @@ static void tbl_m(int b, const char *own, const std::vector<kes_row> &rw, int nl
   pfm_add(t, "    │  名        称  │  重  量  │重心座標│重心座標│    Ｗ･ｘ   │    Ｗ･ｙ   │");
   pfm_add(t, "    │                │  Ｗ (kN) │ ｘ (m) │ ｙ (m) │   (kN･m)   │   (kN･m)   │");
   pfm_add(t, "    ├────────┼─────┼────┼────┼──────┼──────┤");
-  int lst = last_shown(rw);
+  int lst = kes_last(rw);
   for (int i = 0; i <= lst; i++) {
     const kes_row &r = rw[i];
     if (r.cnt <= 0)

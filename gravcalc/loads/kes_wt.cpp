@@ -229,6 +229,15 @@ int kes_nln(const std::vector<kes_row> &rw)
   return n;
 }
 
+int kes_last(const std::vector<kes_row> &rw)
+{
+  int lst = -1;
+  for (size_t i = 0; i < rw.size(); i++)
+    if (rw[i].cnt > 0)
+      lst = (int)i;
+  return lst;
+}
+
 static void row_add(std::vector<kes_row> &rw, const std::string &nm, double a, double b, double c,
                     int cnt, int dv, double gam, double x, double y)
 {
@@ -297,10 +306,7 @@ static void tbl_vv(int b, const std::vector<kes_row> &rw, int nln, const wt_rec 
   pfm_add(t, "    │  名        称  │ 形状寸法 (m)         │ 数 │    Ｖ    │   γ   │     Ｗ     │");
   pfm_add(t, "    │                │                      │    │   (m$U3$Z)   │ (kN/m$U3$Z)│    (kN)    │");
   pfm_add(t, "    ├────────┼───────────┼──┼─────┼────┼──────┤");
-  int lst = -1;
-  for (size_t i = 0; i < rw.size(); i++)
-    if (rw[i].cnt > 0)
-      lst = (int)i;
+  int lst = kes_last(rw);
   for (int i = 0; i <= lst; i++) {
     const kes_row &r = rw[i];
     if (r.cnt <= 0)
@@ -338,10 +344,7 @@ static void tbl_vm(int b, const std::vector<kes_row> &rw, int nln, const wt_rec 
   pfm_add(t, "    │  名        称  │   重  量   │重心座標│重心座標│    Ｗ･ｘ   │    Ｗ･ｙ   │");
   pfm_add(t, "    │                │   Ｗ (kN)  │ ｘ (m) │ ｙ (m) │   (kN･m)   │   (kN･m)   │");
   pfm_add(t, "    ├────────┼──────┼────┼────┼──────┼──────┤");
-  int lst = -1;
-  for (size_t i = 0; i < rw.size(); i++)
-    if (rw[i].cnt > 0)
-      lst = (int)i;
+  int lst = kes_last(rw);
   for (int i = 0; i <= lst; i++) {
     const kes_row &r = rw[i];
     if (r.cnt <= 0)

@@ -63,3 +63,5 @@ std::string kes_nm16(const char *s, size_t max);
 void kes_val(std::vector<kes_row> &rw, double x0, double y0, double tot[4]);
 /* lines after the count line, the same in both tables */
 int kes_nln(const std::vector<kes_row> &rw);
+/* index of the last row that is printed (count above zero), -1 for none */
+int kes_last(const std::vector<kes_row> &rw);
