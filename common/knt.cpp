@@ -3,7 +3,9 @@
 
 #include <cstdio>
 
+#include "common/cur.h"
 #include "common/frame.h"
+#include "common/jkn.h"
 #include "platform/plat.h"
 
 knt_rec knt[15];
@@ -78,4 +80,13 @@ int knt_rd()
     knt[i].rb = rb[i];
   fclose(r.fp);
   return 0;
+}
+
+void knt_ttl(pfm_t &t, int i)
+{
+  double z = knt[i].pz[cur_pat];
+  if (kentoh_n == 0)
+    pfm_add(t, "     %c点 < %+7.3fm 面 >", 'a' + i, z);
+  else
+    pfm_add(t, "     %s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
 }

@@ -1,5 +1,6 @@
 /* knt.h: examination points and planes of qtvknt.cal */
 #pragma once
+#include "common/rpt.h"
 
 struct knt_rec {
   int i0[2];
@@ -17,3 +18,6 @@ struct knt_rec {
 extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says how many are used */
 
 int knt_rd();
+
+/* the title line of plane i's per-plane tables, at the level of the current pattern */
+void knt_ttl(pfm_t &t, int i);

@@ -58,15 +58,6 @@ static double arm(int i, double x)
   return cur_pat == 0 ? xp - x : x - xp;
 }
 
-static void pl_title(pfm_t &t, int i)
-{
-  double z = knt[i].pz[cur_pat];
-  if (kentoh_n == 0)
-    pfm_add(t, "     %c点 < %+7.3fm 面 >", 'a' + i, z);
-  else
-    pfm_add(t, "     %s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
-}
-
 /* a per-plane table of the stage, named in the chapter */
 static void pl_begin(pfm_t &t, const char *fmt, int i, FILE *fp)
 {
@@ -177,7 +168,7 @@ int bkv_tbl(int i, FILE *fp)
   pfm_t t;
   pl_begin(t, "B_BKV%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
-  pl_title(t, i);
+  knt_ttl(t, i);
   pfm_add(t, "    ┌─┬────────┬────────────────┬────┬─────┐");
   pfm_add(t, "    │No│  名        称  │   重     量               Ｗ$Sv$Z  │作用長さ│   Ｍ$Swv$Z   │");
   pfm_add(t, "    │  │                │                          (kN/m)│  ｘ(m) │ (kN･m/m) │");
@@ -222,7 +213,7 @@ int bkh_tbl(int i, FILE *fp)
   pfm_t t;
   pl_begin(t, "B_BKH%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
-  pl_title(t, i);
+  knt_ttl(t, i);
   pfm_add(t, "    ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
   pfm_add(t, "    │No│  名        称  │ Ｗ(kN/m) │  Ｋ$Sh$Z │Ｗ$Sh$Z (kN/m)│  ｙ (m)│Ｍ$Swh$Z(kN･m/m)│");
   pfm_add(t, "    ├─┼────────┼─────┼───┼─────┼────┼──────┤");
@@ -269,13 +260,13 @@ int frv_tbl(int i, FILE *fp)
   if (gan_sw != 1 && tide_lv[cur_tide] <= z) { /* the plane is above the water */
     pfm_add(t, "%s", "");
     pfm_add(t, "%s", "");
-    pl_title(t, i);
+    knt_ttl(t, i);
     pfm_add(t, "      この検討面で浮力は作用しない");
     pfm_end(t);
     return 0;
   }
   pfm_add(t, "%s", "");
-  pl_title(t, i);
+  knt_ttl(t, i);
   pfm_add(t, "    ┌─┬────────┬───────────────┬────┬─────┐");
   pfm_add(t, "    │No│  名        称  │   重     量             Ｗv  │作用長さ│   Ｍwv   │");
   pfm_add(t, "    │  │                │                        (kN/m)│  ｘ(m) │ (kN･m/m) │");

@@ -10,15 +10,6 @@
 
 static double rn(double v) { return rnd_val(v, 0.001, 0); }
 
-static void pl_line(pfm_t &t, int i)
-{
-  double zp = knt[i].pz[cur_pat];
-  if (kentoh_n == 0)
-    pfm_add(t, "     %c点 < %+7.3fm 面 >", 'a' + i, zp);
-  else
-    pfm_add(t, "     %s%d < %+7.3fm 面 >", pt_pfx, i + 1, zp);
-}
-
 /* the chapter lines naming the table; the template and its reference only before plane 0 */
 static void tb_dir(FILE *fp, int i, int keep, const char *tmpl, const char *ref, const pfm_t &t)
 {
@@ -37,7 +28,7 @@ static void tb_none(FILE *fp, int i, const char *tmpl, const char *ref, const ch
   pfm_begin(t, own);
   tb_dir(fp, i, 6, tmpl, ref, t);
   pfm_add(t, "%s", "");
-  pl_line(t, i);
+  knt_ttl(t, i);
   pfm_add(t, "%s", msg);
   pfm_end(t);
 }
@@ -64,7 +55,7 @@ int hat_tbl(int i, FILE *fp)
   pfm_begin(t, own);
   tb_dir(fp, i, r + 12, "QTV_HAT.PFM", "[4]", t);
   pfm_add(t, "%s", "");
-  pl_line(t, i);
+  knt_ttl(t, i);
   pfm_add(t, "%s", "    ┌─┬────────────┬─────┬────┬──────┐");
   pfm_add(t, "%s", "    │  │    計   算   式        │ 水平波力 │作用長さ│  ﾓｰﾒﾝﾄ Ｍ$Sp$Z │");
   pfm_add(t, "%s", "    │NO│      波圧強度    高 さ │ Ｐ(kN/m) │  ｙ(m) │  (kN･m/m)  │");
@@ -128,7 +119,7 @@ int yat_tbl(int i, FILE *fp)
   pfm_begin(t, own);
   tb_dir(fp, i, 11, "QTV_YAT.PFM", "[2]", t);
   pfm_add(t, "%s", "");
-  pl_line(t, i);
+  knt_ttl(t, i);
   if (h.puln == 1.0)
     pfm_add(t, "      pu =%7.3f x %6.3f =%8.3f  (kN/m$U2$Z)", h.puc, w0, h.pu);
   pfm_add(t, "%s", "    ┌────────────┬─────┬────┬──────┐");
