@@ -307,8 +307,6 @@ int frv_kt(FILE *fp)
 
 int blk_kt()
 {
-  if (cur_case != 0) /* the crown flag belongs to the wave case that set it */
-    crn_flg = 0;
   char nm[32], title[128];
   snprintf(nm, sizeof nm, "QV%1d%1d3BLK.PDT", cur_tide, cur_k);
   snprintf(title, sizeof title, "壁体重量　[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);

@@ -63,6 +63,7 @@ int hat_kow(FILE *fp)
 
 int hat_kt()
 {
+  crn_flg = 0; /* only the path of this case whose pressure reaches the crown sets it */
   char own[32], title[128];
   snprintf(own, sizeof own, "QV%1d%1d1HAT.PDT", cur_tide, cur_k);
   snprintf(title, sizeof title, cur_case == 0 ? "波　　圧　[%-8s]%s" : "動 水 圧　[%-8s]%s",

@@ -163,6 +163,13 @@ TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
   EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
 }
 
+TEST_F(Example, CrownFlagOfAnEarlierCaseIsCleared)
+{
+  crn_flg = 1; /* left by a case whose pressure reached the crown */
+  run(0, 0, 2);
+  EXPECT_EQ(crn_flg, 0); /* the harbour formulas never set it */
+}
+
 TEST_F(Example, LimitStatePassWritesDummies)
 {
   gen_mode = 1;
