@@ -212,13 +212,75 @@ TEST_F(KesWt, OneCellEachWayAndNoFill)
   run(0);
   cnt_ok("BKVV_000.PFM");
   std::vector<std::string> v = tbl_lines("BKVV_000.PFM");
-  /* the two partitions have count 0 and vanish; the member subtotal ends the table */
   /* the two partitions have count 0 and vanish; so does the last member row,
      which closes the group: no separator before the subtotal, which ends the table */
   ASSERT_EQ(v.size(), 2u + 6 + 3 + 1 + 3);
   EXPECT_NE(v[10].find("側  壁    横断側"), std::string::npos);
   EXPECT_EQ(v[11], "    │    小  計      │                            │   271.000│        │    6504.000│");
   EXPECT_EQ(v[12], "    ├────────┼──────────────┼─────┼────┼──────┤");
+}
+
+TEST_F(KesWt, UnequalCellsPlaceEveryRowByItsOwnCentre)
+{
+  /* three cells across of 2.0, 3.0 and 3.0 m between walls of 0.5 and partitions of 0.4
+     (B = 9.8, no footing, origin x 2.0); haunches hv = hh = 0.25.  Cell centres from the
+     side of the origin: 0.5 + 1.0 = 1.5; 0.5 + 2.0 + 0.4 + 1.5 = 4.4; 4.4 + 1.5 + 0.4 + 1.5 = 7.8.
+       mean                    xm = 13.7 / 3                                   = 4.5667
+       width-weighted          xw = (2 x 1.5 + 3 x 4.4 + 3 x 7.8) / 8 = 39.6 / 8 = 4.95
+       inner-width-weighted    xi = (1.5 x 1.5 + 2.5 x 4.4 + 2.5 x 7.8) / 6.5   = 5.0385
+       partitions at 2.7 and 6.1:  xp = 4.4
+       cells of 2.0: 1.5;  cells of 3.0: (4.4 + 7.8) / 2 = 6.1 */
+  box(0, 2);
+  blk_rec &k = blk[0];
+  k.n[0] = 3;
+  k.cs_w[0][0] = 2.0, k.cs_w[0][1] = 3.0, k.cs_w[0][2] = 3.0;
+  k.cs_dim[1][0] = 9.8;
+  k.cs_dim[3][0] = k.cs_dim[3][1] = 0.25;
+  kes_mem mem[11];
+  kes_avg avg;
+  ASSERT_EQ(kes_buz(0, mem, &avg), 9);
+  EXPECT_NEAR(avg.xm, 13.7 / 3, 1e-12);
+  EXPECT_NEAR(avg.xw, 4.95, 1e-12);
+  EXPECT_NEAR(avg.xi, 32.75 / 6.5, 1e-12);
+  EXPECT_NEAR(avg.xp, 4.4, 1e-12);
+
+  run(0);
+  cnt_ok("BKVV_000.PFM");
+  cnt_ok("BKVM_000.PFM");
+  /* name and x of every row of the centre table, x0 = 2.0 added */
+  std::vector<std::pair<std::string, std::string>> want = {
+      {"底  版          ", "   6.900"}, /* the body's centre 9.8 / 2 */
+      {"側  壁    縦断側", "   6.900"},
+      {"隔  壁    縦断側", "   6.400"}, /* xp */
+      {"側  壁    横断側", "   6.950"}, /* xw */
+      {"隔  壁    横断側", "   6.950"},
+      {"垂直ハンチ      ", "   6.567"}, /* xm */
+      {"水平ハンチ横断側", "   7.038"}, /* xi */
+      {"水平ハンチ縦断側", "   6.567"},
+      {"隅角部ハンチ    ", "   6.567"},
+      {"    小  計      ", "*  6.809"},
+      {"中詰砂          ", "   3.500"}, /* the pair of the 2.0 cells */
+      {"                ", "   8.100"}, /* the pair of the 3.0 cells */
+      {"    水平横ハンチ", "   3.500"}, /* by the group of its cells */
+      {"                ", "   8.100"},
+      {"    水平縦ハンチ", "   6.567"},
+      {"      垂直ハンチ", "   6.567"},
+      {"    隅角部ハンチ", "   6.567"},
+      {"    小  計      ", "*  6.955"},
+      {"    合  計      ", "*  6.894"},
+  };
+  std::vector<std::pair<std::string, std::string>> got;
+  for (const std::string &s : tbl_lines("BKVM_000.PFM")) {
+    std::vector<std::string> c = cols(s);
+    if (c.size() == 8 && c[2].find("(kN)") == std::string::npos && c[2].find("重") == std::string::npos)
+      got.push_back({c[1], c[3]});
+  }
+  EXPECT_EQ(got, want);
+  /* the deductions by group: (width - 2 hv) x hv x hh / 2, twice per cell and cell along */
+  std::string v = rd_file("BKVV_000.PFM");
+  EXPECT_NE(v.find("    │    水平横ハンチ│ 1.50x 0.25x 0.250x1/2│   4│    -0.188│"), std::string::npos);
+  EXPECT_NE(v.find("    │                │ 2.50x 0.25x 0.250x1/2│   8│    -0.625│"), std::string::npos);
+  EXPECT_NE(v.find("    │    水平縦ハンチ│ 0.25x 3.80x 0.250x1/2│  12│    -1.425│"), std::string::npos);
 }
 
 TEST_F(KesWt, CellGroupsAndPairs)
