@@ -1,5 +1,6 @@
 /* cellular-block tables: weight with the fill cut at the tide, below-tide weight */
 #include <cmath>
+#include <map>
 
 #include "gravcalc/loads/cel_wt.h"
 #include "tests/gravcalc/loads/kes_fix.h"
@@ -199,6 +200,93 @@ TEST_F(CelWt, FootingHaunchAtTheTideByHand)
   EXPECT_NE(v.find("    │ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     │ 0.20x10.00x 0.200    │ 1│   0.400│  10.000│     4.000│"), std::string::npos);
   EXPECT_NE(m.find("    │ﾌｰﾁﾝｸﾞﾊﾝﾁ 1     │     2.000│   2.733│  -9.433│       5.466│     -18.866│"), std::string::npos);
   EXPECT_NE(m.find("    │ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     │     4.000│   2.900│  -9.400│      11.600│     -37.600│"), std::string::npos);
+}
+
+TEST_F(CelWt, FootingShapesPlaceTheWetFootingRows)
+{
+  /* below-tide mode, tf 0.5, hf 0.4, Bf 1.0, B 10, x0 2.0; tide 0.8 above the base cuts the
+     haunch with dh = 0.1 dry, hw = 0.3 wet.  Horizontal footings: triangle hf - dh = 0.3 wide,
+     rectangle dh = 0.1; trapezoidal: triangle Bf - Bf dh / hf = 0.75, rectangle 0.25.
+       1, 2: both sides, everything at the body's centre 1.0 + 5.0
+       3: footing 0.5, triangle (1.0 - 0.1) - 0.3 / 3 = 0.8, rectangle 1.0 - 0.05 = 0.95
+       4: footing 0.5, triangle 2 x 0.75 / 3 = 0.5, rectangle 1.0 - 0.125 = 0.875
+       6: footing 10.5, triangle (10 + 0.1) + 0.3 / 3 = 10.2, rectangle 10 + 0.05 = 10.05
+       7: footing 10.5, triangle 10 + 0.25 + 0.75 / 3 = 10.5, rectangle 10 + 0.125 = 10.125
+     shapes 6 and 7 put the body at 5.0, no footing (5 or unknown) shows no footing row */
+  struct {
+    int sub;
+    const char *cnt, *a6, *a7, *xb, *x5, *x6, *x7;
+  } tc[] = {
+      {1, " 2", " 0.30", " 0.10", "   8.000", "   8.000", "   8.000", "   8.000"},
+      {2, " 2", " 0.75", " 0.25", "   8.000", "   8.000", "   8.000", "   8.000"},
+      {3, " 1", " 0.30", " 0.10", "   8.000", "   2.500", "   2.800", "   2.950"},
+      {4, " 1", " 0.75", " 0.25", "   8.000", "   2.500", "   2.500", "   2.875"},
+      {6, " 1", " 0.30", " 0.10", "   7.000", "  12.500", "  12.200", "  12.050"},
+      {7, " 1", " 0.75", " 0.25", "   7.000", "  12.500", "  12.500", "  12.125"},
+      {5, nullptr, nullptr, nullptr, "   7.000", nullptr, nullptr, nullptr},
+      {0, nullptr, nullptr, nullptr, "   8.000", nullptr, nullptr, nullptr},
+  };
+  for (auto &c : tc) {
+    SCOPED_TRACE(c.sub);
+    box(0, 3);
+    blk[0].sub = (short)c.sub;
+    blk[0].cs_dim[0][2] = 0.5, blk[0].cs_dim[3][2] = 0.4, blk[0].cs_dim[1][1] = 1.0;
+    run(1, -9.2, "$0  FRVV_000.PFM\n$0  FRVM_000.PFM\n");
+    cnt_ok("FRVV_000.PFM");
+    cnt_ok("FRVM_000.PFM");
+    std::map<std::string, std::vector<std::string>> v, m;
+    for (const std::string &s : tbl_lines("FRVV_000.PFM"))
+      if (cols(s).size() == 8)
+        v[cols(s)[1]] = cols(s);
+    for (const std::string &s : tbl_lines("FRVM_000.PFM"))
+      if (cols(s).size() == 8)
+        m[cols(s)[1]] = cols(s);
+    EXPECT_EQ(m["側 壁   縦断側  "][3], c.xb);
+    const char *ft = "ﾌｰﾁﾝｸﾞ          ", *h1 = "ﾌｰﾁﾝｸﾞﾊﾝﾁ 1     ", *h2 = "ﾌｰﾁﾝｸﾞﾊﾝﾁ 2     ";
+    if (!c.cnt) {
+      EXPECT_EQ(v.count(ft) + v.count(h1) + v.count(h2), 0u);
+      continue;
+    }
+    ASSERT_EQ(v.count(ft) + v.count(h1) + v.count(h2), 3u);
+    EXPECT_EQ(v[ft][2], " 1.00x10.00x 0.500    ");
+    EXPECT_EQ(v[h1][2], std::string(c.a6) + "x10.00x 0.300x1/2");
+    EXPECT_EQ(v[h2][2], std::string(c.a7) + "x10.00x 0.300    ");
+    for (const char *r : {ft, h1, h2})
+      EXPECT_EQ(v[r][3], c.cnt) << r;
+    EXPECT_EQ(m[ft][3], c.x5);
+    EXPECT_EQ(m[h1][3], c.x6);
+    EXPECT_EQ(m[h2][3], c.x7);
+    EXPECT_EQ(m[h1][4], "  -9.400"); /* tf + hw / 3 */
+    EXPECT_EQ(m[h2][4], "  -9.350"); /* tf + hw / 2 */
+  }
+}
+
+TEST_F(CelWt, FillLayerBoundaryAtTheTideIsNotCut)
+{
+  /* a 2 m lid over 8 m of sand, the tide exactly at their boundary, 8 m above the base:
+     the lid lies wholly above the tide, the sand wholly below; no slice of no height */
+  blk[0].nfill = 2;
+  strcpy(blk[0].fill_nm[0], "蓋コンクリート");
+  blk[0].fill[0][0] = 2.0;
+  blk[0].fill[1][0] = 23.0, blk[0].fill[2][0] = 22.6, blk[0].fill[3][0] = 13.0;
+  strcpy(blk[0].fill_nm[1], "中詰砂");
+  blk[0].fill[0][1] = 8.0;
+  blk[0].fill[1][1] = 20.0, blk[0].fill[2][1] = 18.0, blk[0].fill[3][1] = 10.0;
+  run(0, -2.0, "$0  BKVV_000.PFM\n$0  BKVM_000.PFM\n");
+  cnt_ok("BKVV_000.PFM");
+  std::string v = rd_file("BKVV_000.PFM");
+  EXPECT_NE(v.find("    │蓋コンクリート  │ 4.30x 4.30x 2.000    │ 4│ 147.920│  22.600│  3342.992│"), std::string::npos);
+  EXPECT_NE(v.find("    │中詰砂          │ 4.30x 4.30x 8.000    │ 4│ 591.680│  20.000│ 11833.600│"), std::string::npos);
+  EXPECT_EQ(names("BKVV_000.PFM"),
+            (std::vector<std::string>{"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ",
+                                      "    小  計      ", "蓋コンクリート  ", "    小  計      ", "中詰砂          ",
+                                      "    小  計      "}));
+  run(1, -2.0, "$0  FRVV_000.PFM\n$0  FRVM_000.PFM\n");
+  cnt_ok("FRVV_000.PFM");
+  EXPECT_EQ(names("FRVV_000.PFM"),
+            (std::vector<std::string>{"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ",
+                                      "    小  計      ", "中詰砂          ", "    小  計      "}));
+  EXPECT_NEAR(wt_res[0].fv, 260.4 * 0.8 + 591.68, 1e-9);
 }
 
 TEST_F(CelWt, TrapezoidalHaunchOfNoHeightHasNoSize)
