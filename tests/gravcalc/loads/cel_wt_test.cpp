@@ -153,6 +153,8 @@ TEST_F(CelWt, MemberGroupsByFootingShapeAndTide)
       {5, 0.3, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ", "垂直ﾊﾝﾁ         ", "|"}},
       /* an unknown shape without haunch: the closing row is hidden, no separator */
       {0, 0.0, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  "}},
+      /* an unknown shape with haunch: closes on the haunch like shape 5 */
+      {0, 0.3, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ", "垂直ﾊﾝﾁ         ", "|"}},
       /* horizontal footing on the origin side, tide at the haunch top: state 2 */
       /* (nothing dry: the rectangle of the haunch has width 0) */
       {3, 0.0, -9.25, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ",

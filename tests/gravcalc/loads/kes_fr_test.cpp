@@ -138,11 +138,15 @@ TEST_F(KesFr, WholeTriangleOfAShapeFourHaunchSitsWhereTheWeightTableHasIt)
 
 TEST_F(KesFr, FootingShapesPlaceTheRows)
 {
-  /* tide -8.9 again: dh = 0.3, hw = 0.3, B = 10, Bf = 1.5, hf = 0.6, x0 = 2 */
+  /* tide -8.9: dh = 0.3, hw = 0.3, B = 10, Bf = 1.5, hf = 0.6, x0 = 2.
+     tide -8.8: dh = 0.2, hw = 0.4, the body 10 x 1.2; the triangle of a trapezoidal
+     footing is 1.5 - 1.5 x 0.2 / 0.6 = 1.0 wide and the rectangle 0.5:
+       4: triangle at 2 x 1.0 / 3 = 0.667, rectangle at 1.5 - 0.25 = 1.25
+       7: triangle at 10 + 0.5 + 1.0 / 3 = 10.833, rectangle at 10 + 0.25 = 10.25 */
   struct {
     int sub;
     std::vector<std::string> x; /* x of the shown rows */
-    double fw;
+    double fw, tide = -8.9;
   } tc[] = {
       {1, {"   8.500", "   8.500", "   8.500", "   8.500"}, 110 + 24 + 2 * (0.3 * 0.3 * 10 / 2) + 2 * 0.9},
       {2, {"   8.500", "   8.500", "   8.500", "   8.500"}, 110 + 24 + 2 * 1.125 + 2 * 2.25},
@@ -151,11 +155,13 @@ TEST_F(KesFr, FootingShapesPlaceTheRows)
       {7, {"   7.000", "  12.750", "  13.000", "  12.375"}, 110 + 12 + 1.125 + 2.25},
       {5, {"   7.000"}, 110},
       {0, {"   8.500"}, 110},
+      {4, {"   8.500", "   2.750", "   2.667", "   3.250"}, 120 + 12 + 1.0 * 0.4 * 10 / 2 + 0.5 * 0.4 * 10, -8.8},
+      {7, {"   7.000", "  12.750", "  12.833", "  12.250"}, 120 + 12 + 1.0 * 0.4 * 10 / 2 + 0.5 * 0.4 * 10, -8.8},
   };
   for (auto &c : tc) {
-    SCOPED_TRACE(c.sub);
+    SCOPED_TRACE(c.sub * 100 + c.tide);
     blk[0].sub = (short)c.sub;
-    run(-8.9);
+    run(c.tide);
     cnt_ok("FRVV_000.PFM");
     std::vector<std::string> ln = tbl_lines("FRVV_000.PFM");
     size_t k = c.x.size();

@@ -283,6 +283,25 @@ TEST_F(KesWt, UnequalCellsPlaceEveryRowByItsOwnCentre)
   EXPECT_NE(v.find("    │    水平縦ハンチ│ 0.25x 3.80x 0.250x1/2│  12│    -1.425│"), std::string::npos);
 }
 
+TEST_F(KesWt, WeightlessGroupShowsItsCentreAtZero)
+{
+  /* an empty top layer (unit weight 0): its subtotal has no weight to divide by */
+  box(0, 2);
+  blk[0].nfill = 2;
+  strcpy(blk[0].fill_nm[1], blk[0].fill_nm[0]);
+  blk[0].fill[0][1] = 8.0, blk[0].fill[1][1] = 20.0;
+  strcpy(blk[0].fill_nm[0], "空");
+  blk[0].fill[0][0] = 1.0, blk[0].fill[1][0] = 0.0;
+  run(0);
+  std::vector<std::string> m = tbl_lines("BKVM_000.PFM");
+  ASSERT_EQ(m.size(), 26u);
+  /* from the crown 10 m above the base at -10: the empty layer 10..9, the sand 9..1,
+     4 cells of 4.3 x 4.3, 591.68 m3 x 20 = 11833.6 kN at x 2 + 5 */
+  EXPECT_EQ(m[16], "    │空              │       0.000│   7.000│  -0.500│       0.000│       0.000│");
+  EXPECT_EQ(m[18], "    │    小  計      │       0.000│*  0.000│*  0.000│       0.000│       0.000│");
+  EXPECT_EQ(m[20], "    │中詰砂          │   11833.600│   7.000│  -5.000│   82835.200│  -59168.000│");
+}
+
 TEST_F(KesWt, CellGroupsAndPairs)
 {
   std::vector<double> gv, gb, pa, pb;
