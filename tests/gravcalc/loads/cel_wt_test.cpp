@@ -124,6 +124,33 @@ TEST_F(CelWt, BelowTideLeavesOutTheDryLayersAndCutsTheWetOne)
                                       "    小  計      ", "中詰砂          ", "    小  計      "}));
 }
 
+TEST_F(CelWt, UnequalCellsNameTheFirstPairOfEachSlice)
+{
+  /* cells of 4.0 and 4.6 across (walls 0.5, partition 0.4, x0 2.0): centres 0.5 + 2.0 = 2.5
+     and 0.5 + 4.0 + 0.4 + 2.3 = 7.2; partition at 4.7; cross walls at the width-weighted
+     (4.0 x 2.5 + 4.6 x 7.2) / 8.6 = 5.014.  Tide 6 m above the base cuts the 10 m fill.
+     Walls (x0 added): 2400 at 7.0, 960 at 6.7, 2064 and 825.6 at 7.014;
+     (16800 + 6432 + 14476.896 + 5790.758) / 6249.6 = 6.960 */
+  blk[0].cs_w[0][0] = 4.0, blk[0].cs_w[0][1] = 4.6;
+  run(0, -4.0, "$0  BKVV_000.PFM\n$0  BKVM_000.PFM\n");
+  cnt_ok("BKVV_000.PFM");
+  cnt_ok("BKVM_000.PFM");
+  std::vector<std::pair<std::string, std::string>> got, want = {
+      {"側 壁   縦断側  ", "   7.000"}, {"隔 壁   縦断側  ", "   6.700"}, {"側 壁   横断側  ", "   7.014"},
+      {"隔 壁   横断側  ", "   7.014"}, {"    小  計      ", "   6.960"},
+      {"中詰砂          ", "   4.500"}, {"                ", "   9.200"}, {"    小  計      ", "   7.014"},
+      {"中詰砂          ", "   4.500"}, {"                ", "   9.200"}, {"    小  計      ", "   7.014"},
+  };
+  std::vector<std::string> m = tbl_lines("BKVM_000.PFM");
+  for (size_t i = 8; i + 3 < m.size(); i++)
+    if (cols(m[i]).size() == 8)
+      got.push_back({cols(m[i])[1], cols(m[i])[3]});
+  EXPECT_EQ(got, want);
+  std::string v = rd_file("BKVV_000.PFM");
+  EXPECT_NE(v.find("    │中詰砂          │ 4.00x 4.30x 4.000    │ 2│ 137.600│  18.000│  2476.800│"), std::string::npos);
+  EXPECT_NE(v.find("    │                │ 4.60x 4.30x 6.000    │ 2│ 237.360│  20.000│  4747.200│"), std::string::npos);
+}
+
 TEST_F(CelWt, NoWaterOnTheBlock)
 {
   for (double t : {-10.0, -12.0}) {
