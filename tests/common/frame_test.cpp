@@ -57,6 +57,19 @@ TEST_F(Frame, UncreatableOutputIsFatalAndNamed)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
+TEST_F(Frame, FailedWriteIsFatalAndNamed)
+{
+  /* the write fails only when the buffers reach the device, at the close */
+  auto wr = [] {
+    FILE *fp = out_open("/dev/full");
+    fputs("line\n", fp);
+    out_close(fp);
+    exit(0);
+  };
+  EXPECT_EXIT(wr(), ::testing::ExitedWithCode(1), U8(u8"error: ファイル \\(/dev/full\\) に書き込めません。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
 TEST_F(Frame, LnGetReadsTrimmedLines)
 {
   wr_file("IN.CAL", "first\r\n\r\nthird");
