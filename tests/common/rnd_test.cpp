@@ -60,4 +60,8 @@ TEST(RndVal, NonFiniteComesBackUnchanged)
   EXPECT_TRUE(std::isnan(rnd_val(std::nan(""), 0.001, 0)));
   EXPECT_EQ(rnd_val(inf, 0.001, 0), inf);
   EXPECT_EQ(rnd_val(-inf, 0.001, 2), -inf);
+  /* finite, but too large for the quotient by the unit: kept as it is
+     rather than turned into an infinity through an overflowing exponent */
+  EXPECT_EQ(rnd_val(1e306, 0.001, 0), 1e306);
+  EXPECT_EQ(rnd_val(-1e306, 0.001, 1), -1e306);
 }
