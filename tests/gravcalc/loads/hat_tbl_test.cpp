@@ -174,6 +174,29 @@ TEST_F(Tbl, UpliftBothPatterns)
                     "$R  11\n$0  QTV_YAT.PFM\n99  [2]\n$0  B_YAT01A.PFM\n");
 }
 
+/* each value of a row is rounded before the next one uses it */
+TEST_F(Tbl, RowValuesRoundedInTurn)
+{
+  seg1(0, 4, -0.2, -4.001, 20.209, 20.209, -10.0);
+  hat_tbl(0, fp);
+  /* P = 3.801 x 20.209 = 76.814409 -> 76.814; y = -2.1005 + 10 = 7.8995 -> 7.900 (tie
+     to even); M = 7.900 x 76.814 = 606.8306 -> 606.831 (606.792 from the unrounded arm) */
+  EXPECT_DOUBLE_EQ(g[0].ph, 76.814);
+  EXPECT_DOUBLE_EQ(g[0].mph, 606.831);
+  EXPECT_NE(rd_file("B_HAT00A.PFM").find("    │ 1│        20.209 x  3.801 │    76.814│   7.900│     606.831│"),
+            std::string::npos);
+
+  ha[1].pu = 30.003;
+  knt[1].front[0] = 0.0;
+  knt[1].rear[0] = 15.001;
+  knt[1].px[0] = 16.0;
+  yat_tbl(1, fp);
+  /* U = 0.5 x 15.001 x 30.003 = 225.0375015 -> 225.038; x = 16 - 5.000333 -> 11.000;
+     M = 11.000 x 225.038 = 2475.418 (2475.413 from the unrounded force) */
+  EXPECT_DOUBLE_EQ(g[1].u, 225.038);
+  EXPECT_DOUBLE_EQ(g[1].mu, 2475.418);
+}
+
 /* the fishing-port intensity line pu = c x w0 adds one line to the table */
 TEST_F(Tbl, UpliftWithTheIntensityLine)
 {
