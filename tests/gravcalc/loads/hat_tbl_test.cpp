@@ -174,6 +174,18 @@ TEST_F(Tbl, UpliftBothPatterns)
                     "$R  11\n$0  QTV_YAT.PFM\n99  [2]\n$0  B_YAT01A.PFM\n");
 }
 
+/* a linear segment's top pressure below 1e-5 gives no row, so only the bottom triangle */
+TEST_F(Tbl, TinyTopPressureGivesNoRow)
+{
+  seg1(0, 3, 5.0, 0.0, 0.000009, 50.0, 0.0);
+  EXPECT_EQ(hat_tbl(0, fp), 0);
+  EXPECT_DOUBLE_EQ(g[0].ph, 125.0);
+  EXPECT_EQ(ha[0].P[0][0], 0.0);
+  std::string t = rd_file("B_HAT00A.PFM");
+  EXPECT_EQ(t.substr(0, 18), crlf("B_HAT00A.PFM\n10\n")); /* 1 row + 9 lines */
+  EXPECT_NE(t.find("    │ 1│ 1/2 x  50.000 x  5.000 │   125.000│   1.667│     208.375│"), std::string::npos);
+}
+
 /* each value of a row is rounded before the next one uses it */
 TEST_F(Tbl, RowValuesRoundedInTurn)
 {

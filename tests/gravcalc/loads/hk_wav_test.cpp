@@ -315,6 +315,48 @@ TEST(HkYama, SlopeSplitAndDegenerateSlope)
   EXPECT_EQ(pl.n, 2);
 }
 
+/* a slope foot within 0.0001 of a point of the distribution adds no point */
+TEST(HkYama, SlopeFootAtAPointAddsNone)
+{
+  hk_cnd c = base_cnd();
+  c.sp[0][0] = 1.0;
+  c.sp[0][1] = 3.0;
+  c.sp[1][0] = 1.80005; /* the tide */
+  c.sp[1][1] = 5.0;
+  int slope = 1;
+  hk_pl pl;
+  hk_ini_c(c);
+  hk_yama_c(c, slope, pl);
+  EXPECT_EQ(slope, 1);
+  EXPECT_EQ(pl.n, 2);
+  EXPECT_DOUBLE_EQ(pl.z[1], 1.8);
+}
+
+/* the form boundaries of the trough: dd equal to hh, crown at tide - hh */
+TEST(HkTani, FormBoundaries)
+{
+  hk_cnd c = base_cnd();
+  c.saiha = 2;
+  c.hmax = 4.0; /* hh 2.0 */
+  c.gl_hd = -0.2; /* dd = hh: the three-point form, its lower segment empty */
+  hk_pl pl;
+  hk_ini_c(c);
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 2);
+  EXPECT_DOUBLE_EQ(pl.z[1], -0.2);
+  EXPECT_DOUBLE_EQ(pl.p[1], 20.209);
+  c.gl_hd = -10.0;
+  c.crest = -0.25; /* below tide - hh: uniform from the crown */
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 1);
+  EXPECT_DOUBLE_EQ(pl.p[0], 20.209);
+  c.crest = 1.8 - 2.0; /* exactly tide - hh */
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 1);
+  EXPECT_DOUBLE_EQ(pl.z[0], 1.8 - 2.0);
+  EXPECT_DOUBLE_EQ(pl.p[0], 20.209);
+}
+
 TEST(HkTani, TroughPressureAndForms)
 {
   hk_cnd c = base_cnd();
@@ -425,6 +467,9 @@ TEST(HkFill, SplitAtThePlane)
   c.upl2 = 2; /* the pressure at the plane, also at the base */
   d = fill(pl, 0, -10.0, c, zt);
   EXPECT_DOUBLE_EQ(d.pu, hk_p3);
+  c.upl2 = 0; /* a plane within 0.0001 of the wall base counts as the base */
+  d = fill(pl, 0, -9.99995, c, zt);
+  EXPECT_DOUBLE_EQ(d.pu, hk_pu);
 }
 
 TEST(HkFill, PlaneBelowACutDistributionHasItAllAbove)
