@@ -161,7 +161,9 @@ static void rd_cais(blk_in &r, blk_rec &k)
   for (auto &row : k.fill)
     scan_f(nxt(r), row, 8);
   k.nout = scan_1(nxt(r), k.nout);
-  chk(r.ln, "外形点数", k.nout, 0, 148);
+  /* the cell lines follow the outline in ox/oy: six points a caisson cell,
+     four a cellular-block cell, drawn for n[0] cells */
+  chk(r.ln, "外形点数", k.nout, 0, 148 - (k.kind == 2 ? 6 : 4) * k.n[0]);
   rd_arr(r, k.ox, 148, 10);
   rd_arr(r, k.oy, 148, 10);
   k.npts = scan_1(nxt(r), k.npts);

@@ -26,6 +26,8 @@ double rnd_val(double value, double unit, int mode)
   if (value == 0.0) /* a signed zero comes back positive, as the full path gives */
     return 0.0;
   double q = value / unit;
+  if (!std::isfinite(q)) /* no whole number of units to round to; log10 would overflow the exponent */
+    return value;
   double s = 1.0;
   if (q < 0) {
     s = -1.0;

@@ -190,6 +190,11 @@ FILE *plat_open(const char *name, const char *mode)
     if (*m != 't' && *m != 'b')
       bm += *m;
   bm += 'b';
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) { /* a folder is no file on Windows */
+    errno = EISDIR;
+    return nullptr;
+  }
   FILE *fp = fopen(path.c_str(), bm.c_str());
   if (!fp || strchr(mode, 'b'))
     return fp;

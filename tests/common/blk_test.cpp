@@ -471,6 +471,10 @@ TEST_F(Blk, CountsOutOfTheirArraysAreFatal)
       {"cells along", {grp_a(-1, 0, 0), with(grp_b(3, 1), 11, "9")}, {"0"}, 3 + 37 + 11, 9},
       {"fill layers", {with(grp_b(2, 0), 18, "9")}, {"0"}, 21, 9},
       {"outline vertices", {with(grp_b(2, 0), 31, "149")}, {"0"}, 34, 149},
+      /* the cell lines follow the outline in the same arrays: six points a
+         caisson cell, four a cellular-block cell (four cells here) */
+      {"caisson outline and cells", {with(grp_b(2, 0), 31, "125")}, {"0"}, 34, 125},
+      {"cellular outline and cells", {with(grp_b(3, 0), 31, "133")}, {"0"}, 34, 133},
       {"outline points", {with(grp_b(3, 0), 62, "149")}, {"0"}, 65, 149},
       {"table count", {}, {"21"}, 2 + 20 * 37 + 2, 21},
       {"table of a part", {grp_8(0, 1)}, {"1", "", "", "", "0", "0", "0"}, 20, 1},
@@ -490,7 +494,9 @@ TEST_F(Blk, CountsOutOfTheirArraysAreFatal)
     remove("mode.flg");
   }
   /* the largest counts pass */
-  lines_t f = blk_file({with(grp_a(0, 0, 118), 3, "P"), with(with(with(grp_b(2, 1), 18, "8"), 31, "148"), 62, "148")},
+  lines_t f = blk_file({with(grp_a(0, 0, 118), 3, "P"),
+                        with(with(with(with(grp_b(2, 1), 10, "0"), 18, "8"), 31, "148"), 62, "148"),
+                        with(grp_b(2, 2), 31, "124"), with(grp_b(3, 3), 31, "132")},
                        {"20"});
   for (int j = 0; j < 20; ++j)
     add(f, {"", "", "", "0", "0", "0"});
@@ -498,6 +504,8 @@ TEST_F(Blk, CountsOutOfTheirArraysAreFatal)
   blk_rd();
   EXPECT_EQ(blk[0].n[0], 118);
   EXPECT_EQ(blk[1].nout, 148);
+  EXPECT_EQ(blk[2].nout, 124);
+  EXPECT_EQ(blk[3].nout, 132);
   EXPECT_EQ(ntbl, 20);
 }
 

@@ -1,7 +1,9 @@
 /* block division of wall-part polygons and the 2-D helpers */
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "common/blkdv.h"
@@ -232,6 +234,70 @@ TEST(BlkDv, ElementsTileRandomPolygons)
     done++;
   }
   EXPECT_GT(done, 2000);
+}
+
+/* outlines with notches, steps and overhangs (unions of unit squares, sheared
+   so that their sides slope): here strips are often rejected by a corner of
+   the outline lying inside them, and the elements must still tile the shape */
+TEST(BlkDv, ElementsTileNotchedPolygons)
+{
+  std::mt19937 rng(611);
+  int done = 0;
+  for (int it = 0; it < 1500; it++) {
+    std::set<std::pair<int, int>> cells{{3, 3}};
+    size_t want = 2 + rng() % 14;
+    while (cells.size() < want) {
+      auto c = *std::next(cells.begin(), rng() % cells.size());
+      static const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+      int d = rng() % 4, x = c.first + dx[d], y = c.second + dy[d];
+      if (x >= 0 && x < 7 && y >= 0 && y < 7)
+        cells.insert({x, y});
+    }
+    /* the clockwise sides of every square; shared sides cancel */
+    std::map<std::pair<std::pair<int, int>, std::pair<int, int>>, int> side;
+    for (auto c : cells) {
+      std::pair<int, int> v[4] = {{c.first, c.second}, {c.first, c.second + 1},
+                                  {c.first + 1, c.second + 1}, {c.first + 1, c.second}};
+      for (int k = 0; k < 4; k++) {
+        if (!side.erase({v[(k + 1) % 4], v[k]}))
+          side[{v[k], v[(k + 1) % 4]}] = 1;
+      }
+    }
+    std::map<std::pair<int, int>, std::vector<std::pair<int, int>>> nxt;
+    for (auto &e : side)
+      nxt[e.first.first].push_back(e.first.second);
+    if (std::any_of(nxt.begin(), nxt.end(), [](auto &e) { return e.second.size() != 1; }))
+      continue; /* two squares touching at a corner only */
+    std::vector<double> X, Y;
+    double sh = ((int)(rng() % 5) - 2) * 0.25;
+    auto s = nxt.begin()->first, p = s;
+    do {
+      X.push_back(p.first);
+      Y.push_back(p.second + sh * p.first);
+      p = nxt[p][0];
+    } while (p != s);
+    if (X.size() != side.size())
+      continue; /* a hole */
+    int n = (int)X.size();
+    double A = 0, Sx = 0, Sy = 0;
+    for (int i = 0; i < n; i++) {
+      int j = (i + 1) % n;
+      double c = X[i] * Y[j] - X[j] * Y[i];
+      A += c / 2, Sx += (X[i] + X[j]) * c, Sy += (Y[i] + Y[j]) * c;
+    }
+    ASSERT_NEAR(-A, (double)cells.size(), 1e-9); /* clockwise, and shearing keeps the area */
+    dv_res r = divide(X, Y);
+    double a = 0, mx = 0, my = 0;
+    for (const el &e : r.e) {
+      double ar = e.b * e.h * (e.k == 3 ? 0.5 : 1);
+      a += ar, mx += ar * e.x, my += ar * e.y;
+    }
+    ASSERT_NEAR(a, -A, 1e-9) << "outline " << it;
+    ASSERT_NEAR(mx / a, Sx / (6 * A), 1e-9) << "outline " << it;
+    ASSERT_NEAR(my / a, Sy / (6 * A), 1e-9) << "outline " << it;
+    done++;
+  }
+  EXPECT_GT(done, 1000);
 }
 
 TEST(Geom, RngPos)

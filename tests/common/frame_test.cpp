@@ -45,6 +45,19 @@ TEST_F(Frame, FatalEndReplacesALongerFlag)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
+TEST_F(Frame, EndFlushesOpenOutputs)
+{
+  /* a fatal end in the middle of a chapter still leaves what was written */
+  auto wr = [] {
+    FILE *fp = out_open("QV001HAT.PDT");
+    fputs("title\n$E\n", fp);
+    end_flg(-1);
+  };
+  EXPECT_EXIT(wr(), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(rd_file("QV001HAT.PDT"), "title\r\n$E\r\n");
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
 TEST_F(Frame, FatalMessageGoesToStderrInUtf8)
 {
   EXPECT_EXIT(err_end("データパス"), ::testing::ExitedWithCode(1), U8(u8"error: データパス"));
@@ -54,6 +67,19 @@ TEST_F(Frame, FatalMessageGoesToStderrInUtf8)
 TEST_F(Frame, UncreatableOutputIsFatalAndNamed)
 {
   EXPECT_EXIT(out_open("nodir/OUT.PDT"), ::testing::ExitedWithCode(1), "nodir/OUT.PDT");
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+TEST_F(Frame, FailedWriteIsFatalAndNamed)
+{
+  /* the write fails only when the buffers reach the device, at the close */
+  auto wr = [] {
+    FILE *fp = out_open("/dev/full");
+    fputs("line\n", fp);
+    out_close(fp);
+    exit(0);
+  };
+  EXPECT_EXIT(wr(), ::testing::ExitedWithCode(1), U8(u8"error: ファイル \\(/dev/full\\) に書き込めません。"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 

@@ -300,6 +300,38 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
   EXPECT_STREQ(tide_nm4, "ABCDEFGHIJKLMNO");
 }
 
+/* with the later lines empty, the earlier ones they supersede show where
+   their values went: 228 into the first value of rows 0..2, 277 into row 0 */
+TEST_F(Jkn, SupersededLinesFillTheirOwnFields)
+{
+  auto ln = full_file();
+  for (int L : {325, 341, 342, 343, 354, 355, 360, 363})
+    ln.push_back({L, ""});
+  ln.push_back({39, "4,5"});
+  write_jkn(ln);
+  /* the fields an empty line leaves alone start from the zero of a fresh run */
+  memset(beta, 0, sizeof beta);
+  memset(ext_n, 0, sizeof ext_n);
+  gen_in = gen_set{};
+  genh_in = genh_set{};
+  ASSERT_EQ(jkn_rd(), 0);
+  EXPECT_DOUBLE_EQ(beta[0], 22.00);
+  EXPECT_DOUBLE_EQ(beta[1], 0.0);
+  EXPECT_EQ(ext_n[0][0], 4);
+  EXPECT_EQ(ext_n[0][1], 5);
+  EXPECT_EQ(ext_n[1][0], 0);
+  EXPECT_DOUBLE_EQ(gen_in.beta[0], 223.00);
+  EXPECT_DOUBLE_EQ(genh_in.beta[0], 272.00);
+  EXPECT_DOUBLE_EQ(genh_in.beta[8], 356.00); /* line 356 is not superseded */
+  for (int r = 0; r < 3; ++r) {
+    EXPECT_DOUBLE_EQ(gen_in.lam[r][0], dv(228, r)) << r;
+    EXPECT_DOUBLE_EQ(gen_in.lam[r][1], 0.0) << r;
+    EXPECT_DOUBLE_EQ(genh_in.lam[0][r], dv(277, r)) << r;
+  }
+  EXPECT_DOUBLE_EQ(gen_in.lam[3][0], dv(344, 0));
+  EXPECT_DOUBLE_EQ(genh_in.lam[1][0], dv(326, 0));
+}
+
 /* byte cuts: 63 for the job name, 15 for the tide name, 20 for force names;
    a double-byte character that would be split is left out whole */
 TEST_F(Jkn, NamesAreCutOnCharacterBoundaries)

@@ -120,12 +120,22 @@ TEST_F(Knt, TruncatedFileIsFatal)
 TEST_F(Knt, ExampleFolderLoads)
 {
   /* the loaders in the drivers' order on a copy of the folder (upper-case names, CR LF) */
-  for (const char *f : {"QTVJKN.CAL", "QTVBLK.CAL", "QTVKNT.CAL"})
-    wr_file(f, rd_file(std::string(EXAMPLES_DIR "/caisson-breakwater/") + f));
+  for (const char *f : {"QTVJKN.CAL", "QTVBLK.CAL", "QTVKNT.CAL", "QTVHAP.CAL"}) {
+    std::string raw = rd_file(std::string(EXAMPLES_DIR "/caisson-breakwater/") + f);
+    ASSERT_FALSE(raw.empty()) << f;
+    EXPECT_EQ(raw.substr(raw.size() - 2), "\r\n") << f;
+    wr_file(f, raw);
+  }
+  for (auto &h : hap_in)
+    h.n = 9;
   jkn_rd();
   blk_rd();
   knt_rd();
-  hap_rd(); /* computed pressures: no QTVHAP.CAL and no message */
+  hap_rd();
+  for (auto &h : hap_in) { /* computed pressures: the file holds no distribution */
+    EXPECT_EQ(h.n, 9);
+    h.n = 0;
+  }
   blk_base();
   EXPECT_EQ(nknt, 2);
   EXPECT_EQ(hap_sw, 0);

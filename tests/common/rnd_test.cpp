@@ -32,6 +32,9 @@ TEST(RndVal, Table)
       {2.002, 1, 2, 3},            {-2.002, 1, 2, -3},
       /* by the first decimal */
       {2.57, 1, 3, 3},             {2.43, 1, 3, 2},             {2.56, 1, 4, 2},
+      /* mode 3 without further decimals: 10 q + 0.001 is 45.00099999... (its
+         fractional part under 0.001), so a first decimal 5 goes to even */
+      {4.5, 1, 3, 4},              {-4.5, 1, 3, -4},            {3.5, 1, 3, 4},
       {2.61, 1, 4, 3},             {2.5, 1, 5, 2},              {3.5, 1, 8, 4},
       {-2.61, 1, 4, -3},
       /* unchanged */
@@ -57,4 +60,8 @@ TEST(RndVal, NonFiniteComesBackUnchanged)
   EXPECT_TRUE(std::isnan(rnd_val(std::nan(""), 0.001, 0)));
   EXPECT_EQ(rnd_val(inf, 0.001, 0), inf);
   EXPECT_EQ(rnd_val(-inf, 0.001, 2), -inf);
+  /* finite, but too large for the quotient by the unit: kept as it is
+     rather than turned into an infinity through an overflowing exponent */
+  EXPECT_EQ(rnd_val(1e306, 0.001, 0), 1e306);
+  EXPECT_EQ(rnd_val(-1e306, 0.001, 1), -1e306);
 }

@@ -7,6 +7,7 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/rpt.h"
 #include "gravcalc/drv.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/hk_wav.h"
@@ -250,4 +251,25 @@ TEST_F(DrvFiles, FailedCloseOfTheExportFileIsFatal)
   };
   EXPECT_EXIT(full(), testing::ExitedWithCode(1), U8(u8"END: Gfpがcloseできない!"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+/* the whole preparation in this process: the run date in its order on the header line,
+   and the caisson switch (a caisson on a plane for the breakwater, none for the cellular quay wall) */
+TEST_F(DrvFiles, RunDateAndCaissonSwitch)
+{
+  const std::tuple<const char *, const char *, int> tbl[] = {
+      {EXAMPLES_DIR "/caisson-breakwater", "CB-N01", 1},
+      {EXAMPLES_DIR "/cellular-quay-wall", "CQ-E02", 0},
+  };
+  plat_set_clock([] { return plat_tm{26, 3, 9, 14, 5, 7}; });
+  for (auto &[dir, name, sw] : tbl) {
+    SCOPED_TRACE(dir);
+    std::filesystem::copy(dir, ".", std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    khn_sw = 1 - sw;
+    EXPECT_EQ(main_drv(), 0);
+    std::string pdt = rd_file("QV000SKJ.PDT");
+    EXPECT_EQ(pdt.substr(0, pdt.find("$1")), crlf("入力条件\n  26   3   9  14   5   7        " + std::string(name) + "\n"));
+    EXPECT_EQ(khn_sw, sw);
+  }
+  plat_set_clock(nullptr);
 }

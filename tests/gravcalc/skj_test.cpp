@@ -118,3 +118,30 @@ TEST_F(SkjPdt, FishingPortSeismicOnlyClay)
   tail = crlf("\n\n 1-3.安全率\n");
   EXPECT_EQ(pfm.substr(pfm.size() - tail.size()), tail);
 }
+
+/* which bearing rows a ground section adds, by its kind: sand for 1, 2, 4; clay for 2, 3; SCP for 4, 5 */
+TEST_F(SkjPdt, BearingRowsByGroundKind)
+{
+  base_design();
+  kijun = 2;
+  static const int use[8] = {1, 2, 2, 2};
+  memcpy(tide_use, use, sizeof use);
+  ken_sw[0][0] = 1; /* wave only: one-column rows */
+  const std::string sand = "   支 持 力(砂質土地盤)" + sp(39) + "2.500\n\n";
+  const std::string clay = "   支 持 力(粘性土地盤)" + sp(39) + "2.000\n\n";
+  const std::string scp = "   支 持 力(ＳＣＰ地盤)" + sp(39) + "2.200\n\n";
+  const std::string head = "   転    倒" + sp(51) + "1.200\n\n";
+  const std::pair<int, std::string> tbl[] = {
+      {0, ""}, {1, sand}, {2, sand + clay}, {3, clay}, {4, sand + scp}, {5, scp}, {6, ""},
+  };
+  for (auto &[kind, rows] : tbl) {
+    SCOPED_TRACE(kind);
+    ndan = 1;
+    jiban[0].kind = kind;
+    skj_pdt();
+    std::string pfm = rd_file("QTV_SKJ.PFM");
+    std::string tail = crlf(head + rows);
+    ASSERT_GE(pfm.size(), tail.size());
+    EXPECT_EQ(pfm.substr(pfm.size() - tail.size()), tail);
+  }
+}

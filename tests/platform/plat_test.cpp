@@ -17,6 +17,8 @@ TEST_F(Plat, NamesMatchWithoutCase)
   wr_file("Data/Proj.SIN", "");
   EXPECT_EQ(plat_path("data\\PROJ.sin", false), "Data/Proj.SIN");
   EXPECT_EQ(plat_open("missing.cal", "rt"), nullptr);
+  std::filesystem::create_directory("KESON");
+  EXPECT_EQ(plat_open("keson", "rt"), nullptr); /* a folder of that name is not the file */
 }
 
 TEST_F(Plat, CreatedFileTakesThePlaceOfItsCaseTwin)

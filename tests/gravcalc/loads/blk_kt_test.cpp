@@ -151,10 +151,39 @@ TEST_F(Stage, SeismicInertiaAndHeadings)
   EXPECT_NE(ch.find("00   [3] 慣性力及びモーメント\r\n$0  B_BKH02A.PFM"), std::string::npos);
   EXPECT_NE(ch.find("00   [4] 各ブロックの潮位以下の重量、重心"), std::string::npos);
   EXPECT_NE(ch.find("00   [5] 浮力及びモーメント"), std::string::npos);
+  /* by hand, element by element: above the tide 2 x 1.5 x 22.6 = 67.8 at y 1.25
+     and 1/2 x 1 x 1.5 x 22.6 = 16.95 at y 1.0; below it 3 x 4.5 x 23 = 310.5
+     at y -1.75, 1/2 x 1 x 1.5 x 23 = 17.25 at y -0.5 and 1 x 3 x 23 = 69 at
+     y -2.5: W = 481.5, sum W y = -622.8, yG = -1.293; Wh = 48.15, y = -1.293 + 4
+     = 2.707 above plane a, Mh = 48.15 x 2.707 = 130.342 */
   std::string bh = rd_file("B_BKH02A.PFM");
-  char row[200];
-  snprintf(row, sizeof row, "    │ A│CROWN           │%10.3f│ 0.100│", g[0].wh * 10);
-  EXPECT_NE(bh.find(row), std::string::npos) << bh;
+  EXPECT_NE(bh.find("    │ A│CROWN           │   481.500│ 0.100│    48.150│   2.707│     130.342│\r\n"),
+            std::string::npos)
+      << bh;
+  EXPECT_NE(bh.find("    │        計          │                  │    48.150│        │     130.342│\r\n"),
+            std::string::npos);
+}
+
+TEST_F(Stage, VerticesOnTheTideBelongToBothSides)
+{
+  /* tide at -1: the sloped face ends on it at (6, -1), so that crossing is
+     appended beside the vertex itself; above it the trapezoid (2,-1) (2,2)
+     (4,2) (6,-1) of area 9, below the rectangle 2..6 x -4..-1 of area 12 */
+  tide_lv[0] = -1.0;
+  run(0, 0);
+  shp u = shoelace({2, 2, 4, 6}, {-1, 2, 2, -1}), l = shoelace({2, 2, 6, 6}, {-4, -1, -1, -4});
+  ASSERT_NEAR(u.a, 9.0, 1e-12);
+  ASSERT_NEAR(l.a, 12.0, 1e-12);
+  double w = 9 * GAM + 12 * GSAT;
+  EXPECT_NEAR(wt_res[0].w, w, 1e-9); /* every element weight ends in whole thousandths */
+  EXPECT_NEAR(wt_res[0].xg, (9 * GAM * u.x + 12 * GSAT * l.x) / w, 0.0005);
+  EXPECT_NEAR(wt_res[0].yg, (9 * GAM * u.y + 12 * GSAT * l.y) / w, 0.0005);
+  EXPECT_NEAR(wt_res[0].fw, 12 * (GSAT - GAMS), 1e-9);
+  EXPECT_NEAR(wt_res[0].xf, 4.0, 1e-9);
+  EXPECT_NEAR(wt_res[0].yf, -2.5, 1e-9);
+  /* two elements above (a rectangle and a triangle), one below */
+  EXPECT_NE(rd_file("QV003BLK.PDT").find("$R  15\r\n$T  \r\n$0  QTV_BK00.PFM\r\n00  《A:CROWN》 \r\n01   γ   "),
+            std::string::npos);
 }
 
 TEST_F(Stage, WaveStateIsNotTouchedInAWaveCase)

@@ -174,6 +174,64 @@ TEST_F(Tbl, UpliftBothPatterns)
                     "$R  11\n$0  QTV_YAT.PFM\n99  [2]\n$0  B_YAT01A.PFM\n");
 }
 
+/* a linear segment's top pressure below 1e-5 gives no row, so only the bottom triangle */
+TEST_F(Tbl, TinyTopPressureGivesNoRow)
+{
+  seg1(0, 3, 5.0, 0.0, 0.000009, 50.0, 0.0);
+  EXPECT_EQ(hat_tbl(0, fp), 0);
+  EXPECT_DOUBLE_EQ(g[0].ph, 125.0);
+  EXPECT_EQ(ha[0].P[0][0], 0.0);
+  std::string t = rd_file("B_HAT00A.PFM");
+  EXPECT_EQ(t.substr(0, 18), crlf("B_HAT00A.PFM\n10\n")); /* 1 row + 9 lines */
+  EXPECT_NE(t.find("    │ 1│ 1/2 x  50.000 x  5.000 │   125.000│   1.667│     208.375│"), std::string::npos);
+}
+
+/* each value of a row is rounded before the next one uses it */
+TEST_F(Tbl, RowValuesRoundedInTurn)
+{
+  seg1(0, 4, -0.2, -4.001, 20.209, 20.209, -10.0);
+  hat_tbl(0, fp);
+  /* P = 3.801 x 20.209 = 76.814409 -> 76.814; y = -2.1005 + 10 = 7.8995 -> 7.900 (tie
+     to even); M = 7.900 x 76.814 = 606.8306 -> 606.831 (606.792 from the unrounded arm) */
+  EXPECT_DOUBLE_EQ(g[0].ph, 76.814);
+  EXPECT_DOUBLE_EQ(g[0].mph, 606.831);
+  EXPECT_NE(rd_file("B_HAT00A.PFM").find("    │ 1│        20.209 x  3.801 │    76.814│   7.900│     606.831│"),
+            std::string::npos);
+
+  ha[1].pu = 30.003;
+  knt[1].front[0] = 0.0;
+  knt[1].rear[0] = 15.001;
+  knt[1].px[0] = 16.0;
+  yat_tbl(1, fp);
+  /* U = 0.5 x 15.001 x 30.003 = 225.0375015 -> 225.038; x = 16 - 5.000333 -> 11.000;
+     M = 11.000 x 225.038 = 2475.418 (2475.413 from the unrounded force) */
+  EXPECT_DOUBLE_EQ(g[1].u, 225.038);
+  EXPECT_DOUBLE_EQ(g[1].mu, 2475.418);
+}
+
+/* the fishing-port intensity line pu = c x w0 adds one line to the table */
+TEST_F(Tbl, UpliftWithTheIntensityLine)
+{
+  ha[1].pu = 7.07;
+  ha[1].puln = 1.0;
+  ha[1].puc = 0.7;
+  knt[1].front[0] = 0.0;
+  knt[1].rear[0] = 16.0;
+  knt[1].px[0] = 16.0;
+  knt[1].pz[0] = -10.0;
+  EXPECT_EQ(yat_tbl(1, fp), 0);
+  /* U = 1/2 x 16 x 7.07 = 56.56; x = 10.667; M = 10.667 x 56.56 = 603.32552 -> 603.326 */
+  EXPECT_DOUBLE_EQ(g[1].u, 56.56);
+  EXPECT_DOUBLE_EQ(g[1].mu, 603.326);
+  EXPECT_EQ(rd_file("B_YAT00B.PFM"),
+            crlf(std::string("B_YAT00B.PFM\n9\n\n     b点 < -10.000m 面 >\n"
+                             "      pu =  0.700 x 10.100 =   7.070  (kN/m$U2$Z)\n") +
+                 yhead +
+                 "    │ 1/2 x   7.070 x 16.000 │    56.560│  10.667│     603.326│\n"
+                 "    └────────────┴─────┴────┴──────┘\n"));
+  EXPECT_EQ(chap(), "$0  B_YAT00B.PFM\n"); /* not plane 0: the table's name alone */
+}
+
 TEST_F(Tbl, UpliftNotConsideredOrNotActing)
 {
   ha[0].pu = 30.0;
@@ -241,6 +299,36 @@ TEST_F(Tbl, UpliftHeadForms)
   EXPECT_EQ(chap(), "$1  QTV_YG9.PFM\n00  2-1\n"
                     "$1  QTV_YK00.PFM\n00  2-1\n$0  QTV_YK03.PFM\n$0  QTV_YK04.PFM\n00   4.000\n01   20.209\n"
                     "$0  QTV_YG5.PFM\n");
+}
+
+/* given pressures come before the uplift rule; the note on the other planes
+   only where the rule takes their own pressure and there are other planes */
+TEST_F(Tbl, UpliftHeadGivenPressuresAndNoPlaneNote)
+{
+  chap_no = 3;
+  pat_no = 2;
+  hap_sw = 1;
+  upl_sw2 = 2;
+  yk_rep(fp);
+  hap_sw = 0;
+  upl_sw2 = 1; /* pu on every plane */
+  cur_pat = 0;
+  beta[0] = 15.0;
+  hk_a1 = 0.777;
+  hk_a3 = 0.778;
+  lam[2] = 0.9;
+  hk_hmax = 9.0;
+  hk_pu = 54.973;
+  yk_rep(fp);
+  upl_sw2 = 0;
+  nknt = 1;
+  yk_rep(fp);
+  beta[0] = lam[2] = 0.0;
+  EXPECT_EQ(chap(), "$1  QTV_YAK.PFM\n00  3-2\n"
+                    "$1  QTV_YK00.PFM\n00  3-2\n$0  QTV_YK01.PFM\n$0  QTV_YK02.PFM\n01  15.000\n"
+                    "02   0.777\n03   0.778\n04  0.900\n05   9.000\n06  54.973\n"
+                    "$1  QTV_YK00.PFM\n00  3-2\n$0  QTV_YK01.PFM\n$0  QTV_YK02.PFM\n01  15.000\n"
+                    "02   0.777\n03   0.778\n04  0.900\n05   9.000\n06  54.973\n");
 }
 
 using HatKt = Tbl;

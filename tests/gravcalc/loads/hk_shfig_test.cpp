@@ -94,10 +94,11 @@ TEST_F(NamiGen, CurvesAreContoursOfTheCoefficient)
   EXPECT_DOUBLE_EQ(ai1_at(cs[10].a[0], cs[10].b[0]), 1.0);
 }
 
-TEST_F(NamiGen, ExampleShipsTheGeneratedFile)
+TEST_F(NamiGen, ExamplesShipTheGeneratedFile)
 {
   ASSERT_EQ(run_exe(TOOLS_BIN_DIR "/nami_gen").code, 0);
-  EXPECT_TRUE(rd_file("NAMI") == rd_file(EXAMPLES_DIR "/caisson-breakwater/NAMI"));
+  for (const char *ex : {"caisson-breakwater", "cellular-quay-wall"})
+    EXPECT_TRUE(rd_file("NAMI") == rd_file(std::string(EXAMPLES_DIR "/") + ex + "/NAMI")) << ex;
 }
 
 /* a NAMI of given curves */

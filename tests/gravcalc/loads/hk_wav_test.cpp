@@ -150,6 +150,28 @@ TEST(HkYama, ObliqueWaveWithCorrectionFactors)
   EXPECT_DOUBLE_EQ(hk_eta, r3(0.75 * (1.0 + 0.96592582628906831) * 0.9 * 8.889));
 }
 
+/* p2 and p3 come from the printed p1: with Hmax 8.12 the unrounded p1 (70.6424)
+   would give 48.317 and 54.960 instead of 48.316 and 54.959 */
+TEST(HkYama, P2AndP3FromTheRoundedP1)
+{
+  hk_cnd c = base_cnd();
+  c.saiha = 2;
+  c.hmax = 8.12;
+  hk_pl pl;
+  crest(c, pl);
+  hand_t o = hand(c);
+  double ch = std::cosh(2.0 * M_PI * 16.8 / o.l);
+  double p1u = (o.a1 + o.a2) * 1.03 * 9.81 * 8.12;
+  ASSERT_NE(r3(p1u), p1u);
+  ASSERT_NE(r3(p1u / ch), r3(o.p1 / ch)); /* the case tells the two apart */
+  ASSERT_NE(r3(o.a3 * p1u), r3(o.a3 * o.p1));
+  EXPECT_DOUBLE_EQ(hk_p1, 70.642);
+  EXPECT_DOUBLE_EQ(hk_p2, 48.316);
+  EXPECT_DOUBLE_EQ(hk_p3, 54.959);
+  EXPECT_DOUBLE_EQ(hk_p2, o.p2);
+  EXPECT_DOUBLE_EQ(hk_p3, o.p3);
+}
+
 /* every branch of the impulsive coefficient: the signs of delta11 and delta22,
    H/d above 2, and a negative alphaI that is cut to zero */
 TEST(HkYama, ImpulsiveBranches)
@@ -293,6 +315,48 @@ TEST(HkYama, SlopeSplitAndDegenerateSlope)
   EXPECT_EQ(pl.n, 2);
 }
 
+/* a slope foot within 0.0001 of a point of the distribution adds no point */
+TEST(HkYama, SlopeFootAtAPointAddsNone)
+{
+  hk_cnd c = base_cnd();
+  c.sp[0][0] = 1.0;
+  c.sp[0][1] = 3.0;
+  c.sp[1][0] = 1.80005; /* the tide */
+  c.sp[1][1] = 5.0;
+  int slope = 1;
+  hk_pl pl;
+  hk_ini_c(c);
+  hk_yama_c(c, slope, pl);
+  EXPECT_EQ(slope, 1);
+  EXPECT_EQ(pl.n, 2);
+  EXPECT_DOUBLE_EQ(pl.z[1], 1.8);
+}
+
+/* the form boundaries of the trough: dd equal to hh, crown at tide - hh */
+TEST(HkTani, FormBoundaries)
+{
+  hk_cnd c = base_cnd();
+  c.saiha = 2;
+  c.hmax = 4.0; /* hh 2.0 */
+  c.gl_hd = -0.2; /* dd = hh: the three-point form, its lower segment empty */
+  hk_pl pl;
+  hk_ini_c(c);
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 2);
+  EXPECT_DOUBLE_EQ(pl.z[1], -0.2);
+  EXPECT_DOUBLE_EQ(pl.p[1], 20.209);
+  c.gl_hd = -10.0;
+  c.crest = -0.25; /* below tide - hh: uniform from the crown */
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 1);
+  EXPECT_DOUBLE_EQ(pl.p[0], 20.209);
+  c.crest = 1.8 - 2.0; /* exactly tide - hh */
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 1);
+  EXPECT_DOUBLE_EQ(pl.z[0], 1.8 - 2.0);
+  EXPECT_DOUBLE_EQ(pl.p[0], 20.209);
+}
+
 TEST(HkTani, TroughPressureAndForms)
 {
   hk_cnd c = base_cnd();
@@ -335,6 +399,25 @@ TEST(HkTani, TroughPressureAndForms)
   hk_tani_c(c, pl);
   EXPECT_DOUBLE_EQ(pl.z[0], 1.0);
   EXPECT_DOUBLE_EQ(pl.p[0], r3(20.209 / 2.0 * 0.8));
+}
+
+/* the half height is rounded before it places the points and scales the pressure:
+   Hmax 4.003 gives hh 2.002 (2.0015, a tie to even), pn 20.224 (20.22376) */
+TEST(HkTani, HalfHeightRoundedBeforeUse)
+{
+  hk_cnd c = base_cnd();
+  c.saiha = 2;
+  c.hmax = 4.003;
+  hk_pl pl;
+  hk_ini_c(c);
+  hk_tani_c(c, pl);
+  EXPECT_DOUBLE_EQ(hk_pn, 20.224);
+  ASSERT_EQ(pl.n, 2);
+  EXPECT_NEAR(pl.z[1], -0.202, 1e-12); /* -0.2015 with the unrounded half height */
+  c.gl_hd = 0.3; /* dd 1.5 < hh: 20.224 / 2.002 x 1.5 = 15.1528 (not 15.1566 with 2.0015) */
+  hk_tani_c(c, pl);
+  ASSERT_EQ(pl.n, 1);
+  EXPECT_DOUBLE_EQ(pl.p[1], 15.153);
 }
 
 static hk_dst fill(const hk_pl &pl, int pat, double zp, const hk_cnd &c, double ztop)
@@ -384,6 +467,9 @@ TEST(HkFill, SplitAtThePlane)
   c.upl2 = 2; /* the pressure at the plane, also at the base */
   d = fill(pl, 0, -10.0, c, zt);
   EXPECT_DOUBLE_EQ(d.pu, hk_p3);
+  c.upl2 = 0; /* a plane within 0.0001 of the wall base counts as the base */
+  d = fill(pl, 0, -9.99995, c, zt);
+  EXPECT_DOUBLE_EQ(d.pu, hk_pu);
 }
 
 TEST(HkFill, PlaneBelowACutDistributionHasItAllAbove)
