@@ -67,24 +67,9 @@ static void cel_mem(int b, int st, double gam, const kes_avg &avg, std::vector<k
   double xc = s + B / 2;
   double Wi = B - 2 * tsx - (nx - 1) * tpx;
 
-  double a6 = 0, a7 = 0;
-  if (sub == 1 || sub == 3 || sub == 6)
-    a6 = hf - dh, a7 = dh;
-  else if (sub == 2 || sub == 4 || sub == 7) {
-    double q = hf == 0.0 ? 0.0 : dh / hf; /* a haunch of no height has no size */
-    a6 = Bf - Bf * q, a7 = Bf * q;
-  }
-  int cnt = 0;
-  double x5 = 0, x6 = 0, x7 = 0;
-  switch (sub) {
-  case 1:
-  case 2: cnt = 2, x5 = x6 = x7 = B / 2 + Bf; break;
-  case 3: cnt = 1, x5 = Bf / 2, x6 = (Bf - dh) - (hf - dh) / 3, x7 = Bf - dh / 2; break;
-  case 4: cnt = 1, x5 = Bf / 2, x6 = 2 * a6 / 3, x7 = Bf - a7 / 2; break;
-  case 6: cnt = 1, x5 = B + Bf / 2, x6 = (B + dh) + (hf - dh) / 3, x7 = B + dh / 2; break;
-  case 7: cnt = 1, x5 = B + Bf / 2, x6 = B + a7 + a6 / 3, x7 = B + a7 / 2; break;
-  default: break;
-  }
+  kes_wft wf = kes_wetft(sub, B, Bf, hf, dh);
+  int cnt = wf.cnt;
+  double a6 = wf.tri, a7 = wf.rect, x5 = wf.x_ft, x6 = wf.x_tri, x7 = wf.x_rect;
 
   size_t m0 = rw.size();
   row_add(rw, "側 壁   縦断側  ", tsx, L, Hs, 2, 1, gam, xc, Hs / 2);

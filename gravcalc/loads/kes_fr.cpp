@@ -1,5 +1,6 @@
 /* kes_fr.cpp: caisson below-tide table: body, footings and footing haunches in the water */
 #include "gravcalc/loads/kes_fr.h"
+#include "gravcalc/loads/kes_wt.h"
 
 #include <cmath>
 
@@ -107,24 +108,9 @@ int kes_fr(int b, FILE *fp)
   double hw = hf - dh;
 
   /* the wet haunch: a triangle and, when the tide cuts it, a rectangle */
-  double a2 = 0, a3 = 0;
-  if (sub == 1 || sub == 3 || sub == 6)
-    a2 = hf - dh, a3 = dh;
-  else if (sub == 2 || sub == 4 || sub == 7) {
-    double q = hf == 0.0 ? 0.0 : dh / hf; /* a haunch of no height has no size */
-    a2 = Bf - Bf * q, a3 = Bf * q;
-  }
-  int cnt = 0;
-  double x1 = 0, x2 = 0, x3 = 0;
-  switch (sub) {
-  case 1:
-  case 2: cnt = 2, x1 = x2 = x3 = B / 2 + Bf; break;
-  case 3: cnt = 1, x1 = Bf / 2, x2 = (Bf - dh) - (hf - dh) / 3, x3 = Bf - dh / 2; break;
-  case 4: cnt = 1, x1 = Bf / 2, x2 = 2 * a2 / 3, x3 = Bf - a3 / 2; break;
-  case 6: cnt = 1, x1 = B + Bf / 2, x2 = (B + dh) + (hf - dh) / 3, x3 = B + dh / 2; break;
-  case 7: cnt = 1, x1 = B + Bf / 2, x2 = B + a3 + a2 / 3, x3 = B + a3 / 2; break;
-  default: break;
-  }
+  kes_wft wf = kes_wetft(sub, B, Bf, hf, dh);
+  int cnt = wf.cnt;
+  double a2 = wf.tri, a3 = wf.rect, x1 = wf.x_ft, x2 = wf.x_tri, x3 = wf.x_rect;
   double xc = sub < 5 ? B / 2 + Bf : B / 2;
   fr_row rw[4] = {
       {"ケーソン  ", B, Hs, 1, 1, xc, Hs / 2, 0, 0, 0},

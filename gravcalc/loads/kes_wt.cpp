@@ -229,6 +229,27 @@ int kes_nln(const std::vector<kes_row> &rw)
   return n;
 }
 
+kes_wft kes_wetft(int sub, double B, double Bf, double hf, double dh)
+{
+  kes_wft f{};
+  if (sub == 1 || sub == 3 || sub == 6)
+    f.tri = hf - dh, f.rect = dh;
+  else if (sub == 2 || sub == 4 || sub == 7) {
+    double q = hf == 0.0 ? 0.0 : dh / hf; /* a haunch of no height has no size */
+    f.tri = Bf - Bf * q, f.rect = Bf * q;
+  }
+  switch (sub) {
+  case 1:
+  case 2: f.cnt = 2, f.x_ft = f.x_tri = f.x_rect = B / 2 + Bf; break;
+  case 3: f.cnt = 1, f.x_ft = Bf / 2, f.x_tri = (Bf - dh) - (hf - dh) / 3, f.x_rect = Bf - dh / 2; break;
+  case 4: f.cnt = 1, f.x_ft = Bf / 2, f.x_tri = 2 * f.tri / 3, f.x_rect = Bf - f.rect / 2; break;
+  case 6: f.cnt = 1, f.x_ft = B + Bf / 2, f.x_tri = (B + dh) + (hf - dh) / 3, f.x_rect = B + dh / 2; break;
+  case 7: f.cnt = 1, f.x_ft = B + Bf / 2, f.x_tri = B + f.rect + f.tri / 3, f.x_rect = B + f.rect / 2; break;
+  default: break;
+  }
+  return f;
+}
+
 int kes_last(const std::vector<kes_row> &rw)
 {
   int lst = -1;

@@ -63,5 +63,15 @@ std::string kes_nm16(const char *s, size_t max);
 void kes_val(std::vector<kes_row> &rw, double x0, double y0, double tot[4]);
 /* lines after the count line, the same in both tables */
 int kes_nln(const std::vector<kes_row> &rw);
+/* the footing and its haunch below the tide, by footing shape sub (B body
+   width, Bf footing width, hf haunch height, dh its dry part): the count of
+   footings, the widths of the haunch's triangle and rectangle and the x of the
+   footing, triangle and rectangle rows */
+struct kes_wft {
+  int cnt;
+  double tri, rect;
+  double x_ft, x_tri, x_rect;
+};
+kes_wft kes_wetft(int sub, double B, double Bf, double hf, double dh);
 /* index of the last row that is printed (count above zero), -1 for none */
 int kes_last(const std::vector<kes_row> &rw);
