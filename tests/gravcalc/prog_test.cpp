@@ -1,6 +1,7 @@
 /* gravcalc as a whole program in a scratch working folder */
 #include <filesystem>
 
+#include "tests/gravcalc/skj_want.h"
 #include "tests/util.h"
 
 using Gravcalc = TmpDir;
@@ -32,8 +33,6 @@ TEST_F(Gravcalc, ExportFileNotCreatableIsFatal)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
-static std::string sp(int n) { return std::string(n, ' '); }
-
 /* the example breakwater: every enabled case runs and the run-wide files are written */
 TEST_F(Gravcalc, ExampleBreakwaterRunsEveryCase)
 {
@@ -52,19 +51,7 @@ TEST_F(Gravcalc, ExampleBreakwaterRunsEveryCase)
   EXPECT_EQ(pdt.substr(l1 + 2 + 24), crlf("        CB-N01\n$1  QTV_SKJ.PFM\n$E\n")); /* date masked */
 
   /* crest +5.00 given, base -10.00 the caisson base, two tides, kh 0.10, one sand section */
-  std::string want = "qtv_skj.pfm\n60\n\n\n1.設計条件\n\n\n 1-1.形状寸法\n\n";
-  want += "   壁体天端高" + sp(47) + "  5.000 m\n\n";
-  want += "   壁体底面高" + sp(47) + "-10.000 m\n\n\n";
-  want += " 1-2.潮　位\n";
-  want += "\n   H.W.L.    " + sp(47) + "  1.800 m\n";
-  want += "\n   L.W.L.    " + sp(47) + "  0.000 m\n";
-  want += "\n\n";
-  want += "\n 1-3.震　度" + sp(51) + "0.100\n";
-  want += "\n\n 1-4.安全率\n";
-  want += sp(47) + "波圧時        地震時\n";
-  want += "   滑    動" + sp(37) + "1.200         1.000\n\n";
-  want += "   転    倒" + sp(37) + "1.200         1.100\n\n";
-  want += "   支 持 力(砂質土地盤)" + sp(25) + "2.500         1.500\n\n";
+  std::string want = skj_cb_table();
   EXPECT_EQ(rd_file("QTV_SKJ.PFM"), crlf(want));
 
   std::string err = U8(u8"処理FILE [CB-N01  ]\n業務名称 [北防波堤（ケーソン式混成堤）設計計算") + sp(28) + "]\n";

@@ -5,11 +5,10 @@
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/skj.h"
+#include "tests/gravcalc/skj_want.h"
 #include "tests/util.h"
 
 using SkjPdt = TmpDir;
-
-static std::string sp(int n) { return std::string(n, ' '); }
 
 static void base_design()
 {
@@ -51,19 +50,7 @@ TEST_F(SkjPdt, HarbourWaveAndSeismic)
                                           "  26  12  16   9   7   3        CB-N01\n"
                                           "$1  QTV_SKJ.PFM\n"
                                           "$E\n"));
-  std::string want = "qtv_skj.pfm\n60\n\n\n1.設計条件\n\n\n 1-1.形状寸法\n\n";
-  want += "   壁体天端高" + sp(47) + "  5.000 m\n\n";
-  want += "   壁体底面高" + sp(47) + "-10.000 m\n\n\n";
-  want += " 1-2.潮　位\n";
-  want += "\n   H.W.L.    " + sp(47) + "  1.800 m\n";
-  want += "\n   L.W.L.    " + sp(47) + "  0.000 m\n";
-  want += "\n\n";
-  want += "\n 1-3.震　度" + sp(51) + "0.100\n";
-  want += "\n\n 1-4.安全率\n";
-  want += sp(47) + "波圧時        地震時\n";
-  want += "   滑    動" + sp(37) + "1.200         1.000\n\n";
-  want += "   転    倒" + sp(37) + "1.200         1.100\n\n";
-  want += "   支 持 力(砂質土地盤)" + sp(25) + "2.500         1.500\n\n";
+  std::string want = skj_cb_table();
   EXPECT_EQ(rd_file("QTV_SKJ.PFM"), crlf(want));
 }
 
