@@ -199,14 +199,17 @@ int bkv_tbl(int i, FILE *fp)
   return 0;
 }
 
-int bkv_kt(FILE *fp)
+/* a section of the chapter: its heading, then the table of every plane */
+static int pl_sect(FILE *fp, const char *head, int (*tbl)(int, FILE *))
 {
   rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, " [2] 壁体鉛直力及びモーメント");
+  rp_fld(fp, 0, "%s", head);
   for (int i = 0; i < nknt; i++)
-    bkv_tbl(i, fp);
+    tbl(i, fp);
   return 0;
 }
+
+int bkv_kt(FILE *fp) { return pl_sect(fp, " [2] 壁体鉛直力及びモーメント", bkv_tbl); }
 
 int bkh_tbl(int i, FILE *fp)
 {
@@ -241,14 +244,7 @@ int bkh_tbl(int i, FILE *fp)
   return 0;
 }
 
-int bkh_kt(FILE *fp)
-{
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, " [3] 慣性力及びモーメント");
-  for (int i = 0; i < nknt; i++)
-    bkh_tbl(i, fp);
-  return 0;
-}
+int bkh_kt(FILE *fp) { return pl_sect(fp, " [3] 慣性力及びモーメント", bkh_tbl); }
 
 int frv_tbl(int i, FILE *fp)
 {
@@ -298,11 +294,7 @@ int frv_tbl(int i, FILE *fp)
 
 int frv_kt(FILE *fp)
 {
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, "%s", cur_case == 0 ? " [4] 浮力及びモーメント" : " [5] 浮力及びモーメント");
-  for (int i = 0; i < nknt; i++)
-    frv_tbl(i, fp);
-  return 0;
+  return pl_sect(fp, cur_case == 0 ? " [4] 浮力及びモーメント" : " [5] 浮力及びモーメント", frv_tbl);
 }
 
 int blk_kt()
