@@ -32,6 +32,13 @@ int hg_typ(const hg_cnd &c, int pat, double d, double H)
   return ty;
 }
 
+int hg_upl(int upl1, int upl2)
+{
+  if (upl1 == 1 && (hg_type == 0 || hg_type == 1))
+    return hg_type == 0 ? 2 : 1;
+  return upl2;
+}
+
 void hg_ini_c(const hg_cnd &c, int pat, int seis)
 {
   hg_d = c.tide - c.gl_d;
@@ -245,7 +252,7 @@ void hg_fill(const hg_cnd &c, int pat, const hk_dst &dist, double zp, hk_dst &d,
   d = dist;
   hk_cut_d(d, zp);
   double pa = d.nabove > 0 ? d.p[d.nabove - 1][1] : 0.0; /* pressure at the plane */
-  int u = c.upl1 == 1 && hg_type == 0 ? 2 : c.upl1 == 1 && hg_type == 1 ? 1 : c.upl2;
+  int u = hg_upl(c.upl1, c.upl2);
   bool at_base = std::fabs(zp - c.base) < 0.0001;
   double pu;
   if (pat == 1) {

@@ -32,6 +32,8 @@ struct hg_cnd {
 
 /* the formula type of pattern pat at depth d over the mound and wave height H */
 int hg_typ(const hg_cnd &c, int pat, double d, double H);
+/* the uplift mode of the current type: upl1 1 fixes it for types 0 (2) and 1 (1) */
+int hg_upl(int upl1, int upl2);
 /* depths; in a wave case also L, H and the type */
 void hg_ini_c(const hg_cnd &c, int pat, int seis);
 /* the crest or trough distribution (segments of d, top first); sets crn_flg */
