@@ -8,6 +8,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hat_tbl.h"
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
@@ -33,9 +34,10 @@ static void no_load(bool dist, bool uplift)
 int hat_kow(FILE *fp)
 {
   if (cur_case == 1) {
-    double t = tide_lv[cur_tide];
-    hk_h = dw_sw == 0 ? t - gl_h : dw_sw == 1 ? t - base_lv : t - dw_gl;
-    no_load(true, true); /* the dynamic water pressure joins here */
+    hk_h = ds_dep(dw_sw, tide_lv[cur_tide], gl_h, base_lv, dw_gl);
+    no_load(true, true); /* an earthquake has no wave distribution and no uplift */
+    ds_head(fp);
+    ds_dyn(fp);
     return 0;
   }
   hk_ini();
