@@ -10,6 +10,7 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hat_tbl.h"
+#include "gravcalc/loads/hk_inp.h"
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
@@ -42,15 +43,16 @@ int hat_kow(FILE *fp)
   }
   hk_ini();
   if (hap_sw != 0) {
-    no_load(true, true); /* given distributions join here */
-    return 0;
+    hk_inp();
+    hk_head(fp);
+  } else {
+    if (cur_pat == 0)
+      hk_yama();
+    else
+      hk_tani();
+    hk_head(fp);
+    hk_rep(fp);
   }
-  if (cur_pat == 0)
-    hk_yama();
-  else
-    hk_tani();
-  hk_head(fp);
-  hk_rep(fp);
   /* read after the crest: a degenerate slope line has switched it off */
   if (slope_sw == 1 && cur_pat == 0)
     no_load(false, false); /* the sloping-top forces join here */
