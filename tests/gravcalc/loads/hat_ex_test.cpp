@@ -146,7 +146,8 @@ TEST_F(Example, SlopingTopLeavesTheWaveForceToItsOwnTables)
   EXPECT_DOUBLE_EQ(ha[1].z[0][1], 3.0);
 }
 
-TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
+/* the example's QTVHAP.CAL names no record: given pressures act nowhere */
+TEST_F(Example, EmptyGivenRecordAndFishingPortLeaveNoLoad)
 {
   run(0, 0, 2);
   hap_sw = 1;

@@ -351,7 +351,7 @@ TEST_F(HatKt, SeismicChapterMarksZeroWidthPlanes)
   std::string s = rd_file("QV321HAT.PDT");
   EXPECT_EQ(s.substr(0, s.find('\r')), "動 水 圧　[AB      ]地震時,港外側");
   EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
-  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
+  EXPECT_NE(s.find("\r\n$1  QTV_DS0.PFM     QTV_DS0.PZK\r\n"), std::string::npos);
 }
 
 TEST_F(Tbl, HeadFormsOfGivenLengthAndHeight)
