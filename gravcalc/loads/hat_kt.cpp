@@ -10,6 +10,7 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hat_tbl.h"
+#include "gravcalc/loads/hg_kt.h"
 #include "gravcalc/loads/hk_inp.h"
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
@@ -82,8 +83,9 @@ int hat_kt()
   if (kijun == 1) {
     rc = hat_kow(fp);
   } else {
-    no_load(true, true); /* the fishing-port path joins here */
-    rc = 0;
+    if (cur_case == 1)
+      no_load(true, true); /* an earthquake has no wave distribution and no uplift */
+    rc = hat_gyo(fp);
   }
   fprintf(fp, "$E\n");
   out_close(fp);

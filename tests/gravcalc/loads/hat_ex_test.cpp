@@ -147,21 +147,13 @@ TEST_F(Example, SlopingTopLeavesTheWaveForceToItsOwnTables)
 }
 
 /* the example's QTVHAP.CAL names no record: given pressures act nowhere */
-TEST_F(Example, EmptyGivenRecordAndFishingPortLeaveNoLoad)
+TEST_F(Example, EmptyGivenRecordLeavesNoLoad)
 {
   run(0, 0, 2);
   hap_sw = 1;
   run(0, 0, 2);
   EXPECT_EQ(g[1].ph, 0.0);
   EXPECT_EQ(g[1].u, 0.0);
-  hap_sw = 0;
-  run(0, 0, 2);
-  kijun = 2;
-  run(0, 1, 2);
-  EXPECT_EQ(g[1].ph, 0.0);
-  std::string s = rd_file("QV011HAT.PDT");
-  EXPECT_EQ(s.substr(0, s.find('\r')), "波　　圧　[H.W.L.  ]波圧時,波の谷");
-  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
 }
 
 TEST_F(Example, CrownFlagOfAnEarlierCaseIsCleared)

@@ -1,0 +1,194 @@
+/* the fishing-port path of the wave stage: the example's cases against reviewed
+   copies, and what one case must not leave to the next */
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "common/blk.h"
+#include "common/cur.h"
+#include "common/hap.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/hg_kt.h"
+#include "gravcalc/work.h"
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+static const std::string ex_dir = std::string(EXAMPLES_DIR) + "/fishing-port-breakwater";
+static const std::string gold = std::string(EXAMPLES_DIR) + "/../tests/golden/fishing-port-breakwater/";
+
+/* line 2, the run date, is not compared */
+static std::string mask2(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+/* the wave stage's own files */
+static bool hat_file(const std::string &n)
+{
+  return n.rfind("B_HAT", 0) == 0 || n.rfind("B_YAT", 0) == 0 ||
+         (n.size() == 12 && n.rfind("QV", 0) == 0 && n.compare(4, 8, "1HAT.PDT") == 0);
+}
+
+/* the example loaded in process, one case of the wave stage at a time */
+class FpCase : public TmpDir {
+protected:
+  void SetUp() override
+  {
+    TmpDir::SetUp();
+    for (const auto &e : fs::directory_iterator(ex_dir))
+      fs::copy(e.path(), fs::path(".") / e.path().filename());
+    jkn_rd();
+    blk_rd();
+    knt_rd();
+    hap_rd();
+    crest = crest_in;
+    mem_alc();
+    blk_base();
+    const char *tn[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
+    const char *cn[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
+    for (int k = 0; k < 3; k++)
+      std::strcpy(tide_nm[k], tn[k]);
+    for (int k = 0; k < 4; k++)
+      std::strcpy(case_nm[k], cn[k]);
+    gen_mode = 0;
+  }
+  void run(int tide, int cs, int pat)
+  {
+    cur_tide = tide;
+    cur_case = cs;
+    cur_pat = pat;
+    cur_k = pat + 2 * cs;
+    chap_no = 2;
+    pat_no = pat + 1;
+    hat_kt();
+  }
+  std::string yat(int tide, int k, char pl)
+  {
+    char nm[32];
+    snprintf(nm, sizeof nm, "B_YAT%d%d%c.PFM", tide, k, pl);
+    return rd_file(nm);
+  }
+};
+
+/* the breaking crest's coefficient line must not reach the trough's uplift table */
+TEST_F(FpCase, TroughDoesNotKeepTheCrestCoefficientLine)
+{
+  run(1, 0, 0);
+  EXPECT_EQ(ha[0].puln, 1.0);
+  EXPECT_DOUBLE_EQ(ha[0].puc, 3.0);
+  EXPECT_NE(yat(1, 0, 'A').find("      pu =  3.000 x 10.100 =  30.300  (kN/m$U2$Z)\r\n"), std::string::npos);
+  run(1, 0, 1);
+  for (int i = 0; i < nknt; i++) {
+    EXPECT_EQ(ha[i].puln, 0.0);
+    EXPECT_EQ(ha[i].puc, 0.0);
+  }
+  EXPECT_EQ(yat(1, 1, 'B').find("pu ="), std::string::npos);
+}
+
+/* the absorbing block keeps its own pu and prints no coefficient line */
+TEST_F(FpCase, AbsorbingBlockHasNoCoefficientLine)
+{
+  slp_sw[0] = 1;
+  run(1, 0, 0);
+  EXPECT_EQ(hg_type, 4);
+  EXPECT_EQ(ha[0].puln, 0.0);
+  EXPECT_DOUBLE_EQ(ha[0].pu, hg_pu);
+  EXPECT_EQ(yat(1, 0, 'A').find("pu ="), std::string::npos);
+  std::string s = rd_file("QV101HAT.PDT");
+  EXPECT_NE(s.find("$1  QTV_YG9.PFM\r\n00  2-1\r\n"), std::string::npos);
+}
+
+/* a rock-founded wall: the no-uplift page, no table, no uplift left from a case before */
+TEST_F(FpCase, RockFoundedWallTakesNoUplift)
+{
+  run(0, 0, 0);
+  ASSERT_GT(g[1].u, 0.0);
+  fs::remove("B_YAT00A.PFM");
+  gan_sw = 1;
+  run(0, 0, 0);
+  EXPECT_EQ(g[0].u, 0.0);
+  EXPECT_EQ(g[1].u, 0.0);
+  EXPECT_EQ(g[1].mu, 0.0);
+  EXPECT_FALSE(fs::exists("B_YAT00A.PFM"));
+  std::string s = rd_file("QV001HAT.PDT");
+  EXPECT_NE(s.find("$1  QTV_YG4.PFM\r\n00  2-1\r\n$E\r\n"), std::string::npos);
+  EXPECT_GT(g[1].ph, 0.0);
+}
+
+/* given distributions under the fishing-port standard: the head alone, the tables, "QTV_YAK" */
+TEST_F(FpCase, GivenDistribution)
+{
+  hap_sw = 2;
+  hap_in[0].n = 1;
+  hap_in[0].z[0][0] = 4.0;
+  hap_in[0].z[0][1] = -10.0;
+  hap_in[0].p[0][0] = 30.0;
+  hap_in[0].p[0][1] = 30.0;
+  hap_in[0].pu = 25.0;
+  hap_in[0].pu_sw = 0;
+  run(0, 0, 0);
+  EXPECT_DOUBLE_EQ(g[1].ph, 420.0); /* 30 x 14 */
+  EXPECT_DOUBLE_EQ(g[1].u, 200.0);  /* 25 x 16 / 2 */
+  EXPECT_EQ(crn_flg, 0);            /* +4.00 under the crest +5.00 */
+  std::string s = mask2(rd_file("QV001HAT.PDT"));
+  EXPECT_EQ(s.substr(s.find("$1  QTV_HK00.PFM"), s.find("$R") - s.find("$1  QTV_HK00.PFM")),
+            "$1  QTV_HK00.PFM\r\n00  2.波圧時\r\n01  2-1\r\n02  波の山\r\n03  〈H.W.L.時   +2.000m〉\r\n");
+  EXPECT_NE(s.find("$1  QTV_YAK.PFM\r\n00  2-1\r\n"), std::string::npos);
+}
+
+using FpRun = TmpDir;
+
+/* the whole program on the example: every wave and seismic chapter and table as reviewed */
+TEST_F(FpRun, ChaptersOfEveryCase)
+{
+  for (const auto &e : fs::directory_iterator(ex_dir))
+    fs::copy(e.path(), fs::path(".") / e.path().filename());
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  bool upd = std::getenv("GW_GOLDEN_UPDATE") != nullptr;
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (!hat_file(nm))
+      continue;
+    SCOPED_TRACE(nm);
+    std::string got = rd_file(nm);
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = mask2(got);
+    if (upd)
+      wr_file(gold + nm, got);
+    ASSERT_TRUE(fs::exists(gold + nm)) << "no reviewed copy";
+    EXPECT_TRUE(got == rd_file(gold + nm)) << "differs from the reviewed copy";
+    n++;
+  }
+  int want = 0;
+  for (const auto &e : fs::directory_iterator(gold))
+    want += hat_file(e.path().filename().string());
+  EXPECT_EQ(n, want);
+  EXPECT_GT(n, 0);
+}
+
+/* a standing wave without height: the formulas would divide by it */
+TEST_F(FpRun, ZeroWaveHeightIsFatal)
+{
+  for (const auto &e : fs::directory_iterator(ex_dir))
+    fs::copy(e.path(), fs::path(".") / e.path().filename());
+  std::string j = rd_file("QTVJKN.CAL");
+  size_t a = 0;
+  for (int l = 1; l < 20; l++)
+    a = j.find('\n', a) + 1;
+  j.replace(a, j.find('\r', a) - a, "0.00,4.40,0.00,0.00,0.00,0.00,0.00,0.00");
+  wr_file("QTVJKN.CAL", j);
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(U8(u8"H.W.L.時の波高 H (0.000 m) が 0 以下のため波圧を計算できません。")), std::string::npos) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
