@@ -1,6 +1,7 @@
 /* the fishing-port path of the wave stage: the example's cases against reviewed
    copies, and what one case must not leave to the next */
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hg_kt.h"
@@ -17,18 +19,10 @@
 
 namespace fs = std::filesystem;
 
+static double r3(double v) { return rnd_val(v, 0.001, 0); }
+
 static const std::string ex_dir = std::string(EXAMPLES_DIR) + "/fishing-port-breakwater";
 static const std::string gold = std::string(EXAMPLES_DIR) + "/../tests/golden/fishing-port-breakwater/";
-
-/* line 2, the run date, is not compared */
-static std::string mask2(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
 
 /* the wave stage's own files */
 static bool hat_file(const std::string &n)
@@ -138,10 +132,32 @@ TEST_F(FpCase, GivenDistribution)
   EXPECT_DOUBLE_EQ(g[1].ph, 420.0); /* 30 x 14 */
   EXPECT_DOUBLE_EQ(g[1].u, 200.0);  /* 25 x 16 / 2 */
   EXPECT_EQ(crn_flg, 0);            /* +4.00 under the crest +5.00 */
-  std::string s = mask2(rd_file("QV001HAT.PDT"));
+  std::string s = pdt_mask(rd_file("QV001HAT.PDT"));
   EXPECT_EQ(s.substr(s.find("$1  QTV_HK00.PFM"), s.find("$R") - s.find("$1  QTV_HK00.PFM")),
             "$1  QTV_HK00.PFM\r\n00  2.波圧時\r\n01  2-1\r\n02  波の山\r\n03  〈H.W.L.時   +2.000m〉\r\n");
   EXPECT_NE(s.find("$1  QTV_YAK.PFM\r\n00  2-1\r\n"), std::string::npos);
+}
+
+/* an earthquake: the Westergaard depth by dw_sw, and nothing of the wave case before it */
+TEST_F(FpCase, EarthquakeDepthAndNoWaveLeft)
+{
+  run(0, 0, 0);
+  ASSERT_GT(g[1].u, 0.0);
+  dw_sw = 1; /* to the wall base: H = 2.00 + 10.00 */
+  run(0, 1, 0);
+  EXPECT_DOUBLE_EQ(hg_h, 12.0);
+  /* plane b, y 12.0: 7/6 x 0.1 x 10.1 x sqrt(12) x 12^1.5 = 1.178333 x 144 */
+  EXPECT_DOUBLE_EQ(g[1].ph, r3(1.1666666666666667 * 0.1 * 10.1 * std::sqrt(12.0) * std::pow(12.0, 1.5)));
+  EXPECT_DOUBLE_EQ(g[1].ph, 169.68);
+  EXPECT_EQ(g[1].u, 0.0);
+  EXPECT_EQ(g[1].mu, 0.0);
+  EXPECT_EQ(ha[1].nseg, 0);
+  EXPECT_NE(rd_file("QV021HAT.PDT").find("05  12.000\r\n"), std::string::npos);
+  dw_sw = 2; /* a given level */
+  dw_gl = -13.0;
+  run(0, 1, 1);
+  EXPECT_DOUBLE_EQ(hg_h, 15.0);
+  EXPECT_NE(rd_file("QV031HAT.PDT").find("05  15.000\r\n"), std::string::npos);
 }
 
 using FpRun = TmpDir;
@@ -162,7 +178,7 @@ TEST_F(FpRun, ChaptersOfEveryCase)
     SCOPED_TRACE(nm);
     std::string got = rd_file(nm);
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask2(got);
+      got = pdt_mask(got);
     if (upd)
       wr_file(gold + nm, got);
     ASSERT_TRUE(fs::exists(gold + nm)) << "no reviewed copy";
