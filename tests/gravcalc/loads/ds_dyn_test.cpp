@@ -11,6 +11,7 @@
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
+#include "tests/gravcalc/loads/chap_fix.h"
 #include "tests/util.h"
 
 /* p = 7/8 k w0 sqrt(H y), P = 7/6 k w0 sqrt(H) y^1.5, a = 0.4 y, M = a P,
@@ -91,27 +92,20 @@ TEST(DsPl, FormsOfAPlane)
 }
 
 /* a chapter file open and three planes of a harbour seismic case at tide +-0.00 */
-class DsChap : public TmpDir {
+class DsChap : public ChapFix {
 protected:
-  FILE *fp = nullptr;
   void SetUp() override
   {
     TmpDir::SetUp();
-    nknt = 3;
-    ha.assign(4, ha_rec{});
-    g.assign(4, g_rec{});
-    std::memset(knt, 0, sizeof knt);
+    planes(3);
     cur_tide = 1;
     cur_case = 1;
     cur_pat = 0;
     cur_k = 2;
     chap_no = 5;
     pat_no = 1;
-    gen_mode = 0;
-    kentoh_n = 0;
     kijun = 1;
     std::strcpy(tide_nm[1], "L.W.L.");
-    std::strcpy(pt_pfx, "Sec.");
     tide_lv[1] = 0.0;
     kh[0] = 0.1;
     w0 = 10.1;
@@ -123,19 +117,6 @@ protected:
     for (int i = 0; i < 3; i++)
       for (int j = 0; j < 2; j++)
         knt[i].pz[j] = lv[i][j];
-    fp = fopen("chap", "w");
-  }
-  void TearDown() override
-  {
-    if (fp)
-      fclose(fp);
-    TmpDir::TearDown();
-  }
-  std::string chap()
-  {
-    fclose(fp);
-    fp = nullptr;
-    return rd_file("chap");
   }
 };
 

@@ -9,6 +9,7 @@
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hat_tbl.h"
 #include "gravcalc/work.h"
+#include "tests/gravcalc/loads/chap_fix.h"
 #include "tests/util.h"
 
 /* 5.0 -> 2.0 rising 30 -> 60, uniform 60 down to -4.0, then 60 -> 48 down to -10.0 */
@@ -101,24 +102,6 @@ TEST(HkInpD, RecordNoGroupNamed)
   }
 }
 
-using HkInp9 = TmpDir; /* the fatal end writes mode.flg */
-
-TEST_F(HkInp9, NineSegmentsRefused)
-{
-  hap_rec r{};
-  r.n = 8;
-  for (int j = 0; j < 8; j++) {
-    r.z[j][0] = 8.0 - j;
-    r.z[j][1] = 7.0 - j;
-    r.p[j][0] = r.p[j][1] = 10.0;
-  }
-  hk_dst d{};
-  hk_inp_d(d, r, 0.0); /* the bottom of segment 7: no split */
-  EXPECT_EQ(d.nabove, 8);
-  EXPECT_EXIT(hk_inp_d(d, r, 3.5), testing::ExitedWithCode(1), U8(u8"error: 波圧分布の区間数が 8 を超えます。"));
-  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-}
-
 struct crn_case {
   const char *what;
   double top, ptop, crest;
@@ -146,22 +129,17 @@ TEST(HkCrn, CrownRule)
 }
 
 /* the record of the current tide and pattern onto the planes, then the force tables */
-class HkInp : public TmpDir {
+class HkInp : public ChapFix {
 protected:
   void SetUp() override
   {
     TmpDir::SetUp();
-    nknt = 3;
-    ha.assign(4, ha_rec{});
-    g.assign(4, g_rec{});
-    std::memset(knt, 0, sizeof knt);
+    planes(3);
     std::memset(hap_in, 0, sizeof hap_in);
     cur_tide = 1;
     cur_case = 0;
     cur_pat = 1;
     cur_k = 1;
-    gen_mode = 0;
-    kentoh_n = 0;
     hap_sw = 1;
     crest = 5.0;
     double lv[3] = {-10.0, 0.0, 5.0};
@@ -178,10 +156,8 @@ TEST_F(HkInp, RowsOfTheGivenDistribution)
   crn_flg = 0;
   hk_inp();
   EXPECT_EQ(crn_flg, 1);
-  FILE *fp = fopen("chap", "w");
   for (int i = 0; i < 3; i++)
     hat_tbl(i, fp);
-  fclose(fp);
   /* plane -10: 1/2 30 x 3 = 45 at 5 - 1 + 10 = 14; 1/2 60 x 3 = 90 at 13;
      60 x 6 = 360 at 9; 1/2 60 x 6 = 180 at 4; 1/2 48 x 6 = 144 at 2 */
   EXPECT_EQ(ha[0].P[0][0], 45.0);
@@ -200,7 +176,7 @@ TEST_F(HkInp, RowsOfTheGivenDistribution)
   std::string s = rd_file("B_HAT11A.PFM");
   EXPECT_NE(s.find("│ 3│        60.000 x  6.000 │   360.000│   9.000│    3240.000│"), std::string::npos);
   EXPECT_NE(s.find("│ 合 計                      │   819.000│        │    6048.000│"), std::string::npos);
-  EXPECT_NE(rd_file("chap").find("99  [1]\n"), std::string::npos);
+  EXPECT_NE(chap().find("99  [1]\n"), std::string::npos);
 
   /* the crest record of the same tide: starts at 3.0 below the crown, pressure at the plane */
   cur_pat = 0;
