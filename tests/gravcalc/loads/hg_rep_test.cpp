@@ -7,15 +7,15 @@
 #include "common/jkn.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/work.h"
-#include "tests/util.h"
+#include "tests/gravcalc/loads/chap_fix.h"
 
 /* L.W.L. at +0.50, chapter 3, two planes; the wave values are set by each test */
-class HgRep : public TmpDir {
+class HgRep : public ChapFix {
 protected:
-  FILE *fp = nullptr;
   void SetUp() override
   {
-    TmpDir::SetUp();
+    ChapFix::SetUp();
+    planes(2);
     cur_tide = 1;
     cur_pat = 0;
     chap_no = 3;
@@ -32,8 +32,6 @@ protected:
     hap_sw = 0;
     upl_sw1 = upl_sw2 = 0;
     slp_sw[0] = slp_sw[1] = 0;
-    nknt = 2;
-    ha.assign(3, ha_rec{});
     hg_type = 1;
     hg_wh = 3.2;
     hg_l = 61.373;
@@ -44,19 +42,12 @@ protected:
     hg_pb = 27.775;
     hg_pu = 40.4;
     hg_pt = 16.16;
-    fp = fopen("chap", "w");
   }
-  void TearDown() override
-  {
-    if (fp)
-      fclose(fp);
-    TmpDir::TearDown();
-  }
+  /* what one writer puts into a fresh chapter */
   std::string out(int (*wr)(FILE *))
   {
     wr(fp);
-    fclose(fp);
-    std::string s = rd_file("chap");
+    std::string s = chap();
     fp = fopen("chap", "w");
     return s;
   }
