@@ -5,27 +5,18 @@
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/hg_wav.h"
+#include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/work.h"
 
 int hg_head(FILE *fp)
 {
   int t = cur_tide;
-  rp_dir(fp, "$1", "QTV_HK00.PFM");
-  rp_fld(fp, 0, "%1d.波圧時", chap_no);
-  rp_fld(fp, 1, "%1d-%1d", chap_no, pat_no);
-  rp_fld(fp, 2, "%s", cur_pat == 0 ? "波の山" : "波の谷");
-  rp_fld(fp, 3, "〈%s時 %+8.3fm〉", tide_nm[t], tide_lv[t]);
+  char tide[64];
+  snprintf(tide, sizeof tide, "〈%s時 %+8.3fm〉", tide_nm[t], tide_lv[t]);
+  hk_top(fp, tide);
   if (hap_sw != 0)
     return 0; /* every given distribution: no wave was computed */
-  if (wl_sw[t] == 0) {
-    rp_dir(fp, "$0", "QTV_HK01.PFM");
-    rp_fld(fp, 0, "%7.3f", hg_l);
-    rp_fld(fp, 1, "%6.3f", hg_h);
-    rp_fld(fp, 2, "%6.3f", wav_t[t]);
-  } else {
-    rp_dir(fp, "$0", "QTV_HK02.PFM");
-    rp_fld(fp, 0, "%7.3f", hg_l);
-  }
+  hk_wlen(fp, hg_l, hg_h);
   rp_dir(fp, "$0", "QTV_HG0.PFM");
   rp_fld(fp, 0, "%7.3f", hg_wh);
   return 0;

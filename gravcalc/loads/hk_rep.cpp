@@ -7,25 +7,38 @@
 #include "gravcalc/loads/hk_shfig.h"
 #include "gravcalc/loads/hk_wav.h"
 
-int hk_head(FILE *fp)
+void hk_top(FILE *fp, const char *tide)
 {
-  int t = cur_tide;
   rp_dir(fp, "$1", "QTV_HK00.PFM");
   rp_fld(fp, 0, "%1d.波圧時", chap_no);
   rp_fld(fp, 1, "%1d-%1d", chap_no, pat_no);
   rp_fld(fp, 2, "%s", cur_pat == 0 ? "波の山" : "波の谷");
-  rp_fld(fp, 3, "〈%s時  %+7.3fm〉", tide_nm[t], tide_lv[t]);
-  if (hap_sw != 0) /* any nonzero value means given pressures */
-    return 0;
+  rp_fld(fp, 3, "%s", tide);
+}
+
+void hk_wlen(FILE *fp, double l, double h)
+{
+  int t = cur_tide;
   if (wl_sw[t] == 0) {
     rp_dir(fp, "$0", "QTV_HK01.PFM");
-    rp_fld(fp, 0, "%7.3f", hk_l);
-    rp_fld(fp, 1, "%6.3f", hk_h);
+    rp_fld(fp, 0, "%7.3f", l);
+    rp_fld(fp, 1, "%6.3f", h);
     rp_fld(fp, 2, "%6.3f", wav_t[t]);
   } else {
     rp_dir(fp, "$0", "QTV_HK02.PFM");
-    rp_fld(fp, 0, "%7.3f", hk_l);
+    rp_fld(fp, 0, "%7.3f", l);
   }
+}
+
+int hk_head(FILE *fp)
+{
+  int t = cur_tide;
+  char tide[64];
+  snprintf(tide, sizeof tide, "〈%s時  %+7.3fm〉", tide_nm[t], tide_lv[t]);
+  hk_top(fp, tide);
+  if (hap_sw != 0) /* any nonzero value means given pressures */
+    return 0;
+  hk_wlen(fp, hk_l, hk_h);
   if (saiha_sw[t] == 1) {
     rp_dir(fp, "$0", "QTV_HK03.PFM");
     rp_fld(fp, 0, "%6.3f", h13[t]);

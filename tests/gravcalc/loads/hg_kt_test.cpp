@@ -15,6 +15,7 @@
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hg_kt.h"
 #include "gravcalc/work.h"
+#include "tests/gravcalc/loads/ex_fix.h"
 #include "tests/util.h"
 
 namespace fs = std::filesystem;
@@ -37,22 +38,7 @@ protected:
   void SetUp() override
   {
     TmpDir::SetUp();
-    for (const auto &e : fs::directory_iterator(ex_dir))
-      fs::copy(e.path(), fs::path(".") / e.path().filename());
-    jkn_rd();
-    blk_rd();
-    knt_rd();
-    hap_rd();
-    crest = crest_in;
-    mem_alc();
-    blk_base();
-    const char *tn[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
-    const char *cn[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
-    for (int k = 0; k < 3; k++)
-      std::strcpy(tide_nm[k], tn[k]);
-    for (int k = 0; k < 4; k++)
-      std::strcpy(case_nm[k], cn[k]);
-    gen_mode = 0;
+    ex_load("fishing-port-breakwater");
   }
   void run(int tide, int cs, int pat)
   {
