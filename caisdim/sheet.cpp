@@ -31,7 +31,10 @@ int kzm_sheet()
 {
   int n = 0;
   for (int b = 0; b < 20; b++)
-    n += is_cais(b);
+    if (is_cais(b)) {
+      kzm_cells(b); /* before anything is written */
+      n++;
+    }
   if (n == 0) /* nothing to draw; the run still ends normally */
     return -1;
 
@@ -40,7 +43,6 @@ int kzm_sheet()
   for (int b = 0; b < 20; b++) {
     if (!is_cais(b))
       continue;
-    kzm_cells(b);
     char nm[32];
     snprintf(nm, sizeof nm, "B_KZM%02d.PZK", b);
     rp_zk(pdt, "$1", nm);
@@ -57,7 +59,8 @@ int kzm_sheet()
     kzm_draw(b, fp);
     kzm_view(b, fp);
     out_close(fp);
-    s_x.clear(), s_y.clear(), h_x.clear(), h_y.clear();
+    for (std::vector<double> *v : {&s_x, &s_y, &h_x, &h_y})
+      std::vector<double>().swap(*v); /* freed with the sheet */
   }
   out_close(pdt); /* no "$E": the printer takes the drawings as they are listed */
   return 0;
