@@ -240,7 +240,8 @@ TEST_F(Example, SlopingTopFootLevels)
   }
 }
 
-TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
+/* the example's QTVHAP.CAL names no record: given pressures act nowhere */
+TEST_F(Example, EmptyGivenRecordAndFishingPortLeaveNoLoad)
 {
   run(0, 0, 2);
   hap_sw = 1;
