@@ -1,5 +1,4 @@
 /* mat_out.cpp: the summary pages, one boxed table per case pair and section */
-#include <cstdarg>
 #include <cstdio>
 #include <string>
 
@@ -21,21 +20,6 @@ static const char *tide_nm(int t)
 static const char *mk_ge(double f, double fa) { return f < fa ? "＜" : "≧"; }
 static const char *mk_le(double p, double qa) { return p <= qa ? "≦" : "＞"; }
 
-static std::string sf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
-static std::string sf(const char *fmt, ...)
-{
-  va_list ap;
-  va_start(ap, fmt);
-  va_list cp;
-  va_copy(cp, ap);
-  int n = vsnprintf(nullptr, 0, fmt, cp);
-  va_end(cp);
-  std::string s(n > 0 ? n : 0, '\0');
-  if (n > 0)
-    vsnprintf(s.data(), n + 1, fmt, ap);
-  va_end(ap);
-  return s;
-}
 
 /* one page being written: the record and its column count */
 struct mat_pg {
@@ -61,7 +45,7 @@ static void row(mat_pg &g, const std::string &lead, const std::string &c0, const
 
 static std::string fac_c(const double (&f)[2][15], const double (&fa)[2][15], int sl, int q)
 {
-  return sf("│   %8.*f %s %5.*f    ", ket_, f[sl][q], mk_ge(f[sl][q], fa[sl][q]), ket_, fa[sl][q]);
+  return rp_str("│   %8.*f %s %5.*f    ", ket_, f[sl][q], mk_ge(f[sl][q], fa[sl][q]), ket_, fa[sl][q]);
 }
 
 /* the sliding or the overturning rows, one per examination point */
@@ -71,9 +55,9 @@ static void fac_rows(mat_pg &g, const char *name, const char *sep0, const double
   const mat_rec &m = *g.m;
   for (int q = 0; q < knt_; ++q) {
     box(g, q == 0 ? sep0 : "  │      ├────────┼", "┼", "┤");
-    std::string lab = ken_mode == 0 ? sf(" %c点 (%+7.3fm) ", 'a' + q, m.pz[q])
-                                     : sf("%s%d (%+7.3fm)", ken_pfx, q + 1, m.pz[q]);
-    row(g, sf("  │%s│%s", q == 0 ? name : "      ", lab.c_str()), fac_c(f, fa, 0, q), fac_c(f, fa, 1, q));
+    std::string lab = ken_mode == 0 ? rp_str(" %c点 (%+7.3fm) ", 'a' + q, m.pz[q])
+                                     : rp_str("%s%d (%+7.3fm)", ken_pfx, q + 1, m.pz[q]);
+    row(g, rp_str("  │%s│%s", q == 0 ? name : "      ", lab.c_str()), fac_c(f, fa, 0, q), fac_c(f, fa, 1, q));
   }
 }
 
@@ -82,12 +66,12 @@ static void brg_rows(mat_pg &g)
   const mat_rec &m = *g.m;
   for (int s = 0; s < m.nsf; ++s) {
     box(g, s == 0 ? "  ├───┼────────┼" : "  │      ├────────┼", "┼", "┤");
-    auto p_c = [&](int sl) { return sf("│P =%8.*f kN/m$U2$Z       ", ket_, m.sp[sl][s]); };
+    auto p_c = [&](int sl) { return rp_str("│P =%8.*f kN/m$U2$Z       ", ket_, m.sp[sl][s]); };
     auto qa_c = [&](int sl) {
-      return sf("│   %s qa =%8.*f kN/m$U2$Z", mk_le(m.sp[sl][s], m.sqa[sl][s]), ket_, m.sqa[sl][s]);
+      return rp_str("│   %s qa =%8.*f kN/m$U2$Z", mk_le(m.sp[sl][s], m.sqa[sl][s]), ket_, m.sqa[sl][s]);
     };
-    row(g, sf("  │%6s│%-16s", s == 0 ? "支持力" : "", m.snm[s]), p_c(0), p_c(1));
-    row(g, sf("  │      │%-16s", m.snm2[s]), qa_c(0), qa_c(1));
+    row(g, rp_str("  │%6s│%-16s", s == 0 ? "支持力" : "", m.snm[s]), p_c(0), p_c(1));
+    row(g, rp_str("  │      │%-16s", m.snm2[s]), qa_c(0), qa_c(1));
   }
 }
 
@@ -96,9 +80,9 @@ static void ecc_row(mat_pg &g)
   const mat_rec &m = *g.m;
   box(g, "  │      ├────────┼", "┼", "┤");
   auto c = [&](int sl) {
-    return sf("│   F=%6.*f %s Fa=%6.*f", ket_, m.ef[sl], mk_ge(m.ef[sl], m.efa[sl]), ket_, m.efa[sl]);
+    return rp_str("│   F=%6.*f %s Fa=%6.*f", ket_, m.ef[sl], mk_ge(m.ef[sl], m.efa[sl]), ket_, m.efa[sl]);
   };
-  row(g, sf("  │      │%-16s", m.enm), m.eon & 1 ? c(0) : DASH, m.eon > 1 ? c(1) : DASH);
+  row(g, rp_str("  │      │%-16s", m.enm), m.eon & 1 ? c(0) : DASH, m.eon > 1 ? c(1) : DASH);
 }
 
 /* the slip rows of the kinds present, and the closing line */
@@ -118,10 +102,10 @@ static void slp_rows(mat_pg &g, const int (&sl)[3])
     box(g, sep, "┼", "┤");
     const char *lab = k == 0 ? "直線すべり" : k == 1 ? "円形すべり" : "";
     auto c = [&](int s) {
-      return sf("│Fmin=%6.*f %s Fa=%6.*f", ket_, m.slf[s][k], mk_ge(m.slf[s][k], m.slfa[s][k]), ket_,
+      return rp_str("│Fmin=%6.*f %s Fa=%6.*f", ket_, m.slf[s][k], mk_ge(m.slf[s][k], m.slfa[s][k]), ket_,
                 m.slfa[s][k]);
     };
-    row(g, sf("  │%10s│%-12s", lab, m.slnm[k]), sl[k] != 2 ? c(0) : DASH, sl[k] > 1 ? c(1) : DASH);
+    row(g, rp_str("  │%10s│%-12s", lab, m.slnm[k]), sl[k] != 2 ? c(0) : DASH, sl[k] > 1 ? c(1) : DASH);
   }
   box(g, "  └─────┴──────┴", "┴", "┘");
 }
@@ -154,7 +138,7 @@ static void mat_page(FILE *pdt, int p, int j)
   pfm_add(g.t, "%s", "");
   pfm_add(g.t, "   〔%s時 %+7.3fm〕 %c 断面", tide_nm(m.tide), m.tlv, 'A' + j);
   box(g, "  ┌────────────┬", "┬", "┐");
-  row(g, "  │     種          別     ", sf("│%24s", case_nm[m.k[0]]), g.three ? sf("│%24s", case_nm[m.k[1]]) : "");
+  row(g, "  │     種          別     ", rp_str("│%24s", case_nm[m.k[0]]), g.three ? rp_str("│%24s", case_nm[m.k[1]]) : "");
   fac_rows(g, "滑  動", "  ├───┬────────┼", m.fs, m.fsa);
   fac_rows(g, "転  倒", "  ├───┼────────┼", m.fo, m.foa);
   brg_rows(g);
