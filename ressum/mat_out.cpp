@@ -20,7 +20,6 @@ static const char *tide_nm(int t)
 static const char *mk_ge(double f, double fa) { return f < fa ? "＜" : "≧"; }
 static const char *mk_le(double p, double qa) { return p <= qa ? "≦" : "＞"; }
 
-
 /* one page being written: the record and its column count */
 struct mat_pg {
   pfm_t t;
@@ -82,6 +81,7 @@ static void ecc_row(mat_pg &g)
   auto c = [&](int sl) {
     return rp_str("│   F=%6.*f %s Fa=%6.*f", ket_, m.ef[sl], mk_ge(m.ef[sl], m.efa[sl]), ket_, m.efa[sl]);
   };
+  /* the label is padded alike with or without a slot-0 value, or the box breaks */
   row(g, rp_str("  │      │%-16s", m.enm), m.eon & 1 ? c(0) : DASH, m.eon > 1 ? c(1) : DASH);
 }
 
@@ -103,8 +103,9 @@ static void slp_rows(mat_pg &g, const int (&sl)[3])
     const char *lab = k == 0 ? "直線すべり" : k == 1 ? "円形すべり" : "";
     auto c = [&](int s) {
       return rp_str("│Fmin=%6.*f %s Fa=%6.*f", ket_, m.slf[s][k], mk_ge(m.slf[s][k], m.slfa[s][k]), ket_,
-                m.slfa[s][k]);
+                    m.slfa[s][k]);
     };
+    /* padded alike with or without a slot-0 value, as the eccentric row */
     row(g, rp_str("  │%10s│%-12s", lab, m.slnm[k]), sl[k] != 2 ? c(0) : DASH, sl[k] > 1 ? c(1) : DASH);
   }
   box(g, "  └─────┴──────┴", "┴", "┘");
