@@ -73,3 +73,42 @@ run_res run_exe(const std::string &exe)
   fs::remove(err);
   return r;
 }
+
+std::string mask_hdr(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &))
+{
+  for (const auto &e : fs::directory_iterator(example))
+    fs::copy_file(e.path(), e.path().filename());
+  run_res r = run_exe(exe);
+  EXPECT_EQ(r.code, 0) << r.err;
+  int seen = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (!pick(nm))
+      continue;
+    SCOPED_TRACE(nm);
+    if (!fs::exists(gold + "/" + nm)) {
+      ADD_FAILURE() << "no reviewed copy";
+      continue;
+    }
+    std::string got = rd_file(nm), want = rd_file(gold + "/" + nm);
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = mask_hdr(got), want = mask_hdr(want);
+    EXPECT_TRUE(got == want) << "differs from the reviewed copy";
+    seen++;
+  }
+  int golden = 0;
+  for (const auto &e : fs::directory_iterator(gold))
+    golden += pick(e.path().filename().string());
+  EXPECT_EQ(seen, golden); /* every reviewed file is written again */
+  EXPECT_GT(seen, 0);
+  return r.err;
+}

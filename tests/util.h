@@ -30,3 +30,11 @@ struct run_res {
 };
 /* runs a program in the current folder */
 run_res run_exe(const std::string &exe);
+
+/* line 2 of a report data file, the run date, replaced by a mark */
+std::string mask_hdr(const std::string &s);
+/* copies the example working folder into the current folder, runs the
+   program exe there and compares every file that pick() selects with its reviewed copy
+   in gold (report data files with the date masked); every reviewed copy must
+   be written again.  Returns its stderr. */
+std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &));

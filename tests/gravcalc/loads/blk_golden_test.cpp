@@ -1,23 +1,10 @@
 /* the weight chapters and tables of the example breakwater against reviewed copies */
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "tests/util.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-/* line 2 of a report data file carries the run date */
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
 
 /* the outputs of the weight stage: chapters, per-plane tables and the part
    tables of every part kind */
@@ -51,29 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
 
 TEST_P(Golden, ExampleWeightChapters)
 {
-  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam()) + "/";
-  const std::string gd = EXAMPLES_DIR "/../tests/golden/weight/" + std::string(GetParam()) + "/";
-  for (const auto &e : fs::directory_iterator(ex))
-    fs::copy_file(e.path(), e.path().filename());
-  run_res r = run_exe(GRAVCALC_EXE);
-  EXPECT_EQ(r.code, 0) << r.err;
-
-  int seen = 0;
-  for (const auto &e : fs::directory_iterator(".")) {
-    std::string nm = e.path().filename().string();
-    if (!weight_file(nm))
-      continue;
-    SCOPED_TRACE(nm);
-    ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
-    std::string got = rd_file(nm), want = rd_file(gd + nm);
-    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask_hdr(got), want = mask_hdr(want);
-    EXPECT_TRUE(got == want) << "differs from the reviewed copy";
-    seen++;
-  }
-  int golden = 0;
-  for (const auto &e : fs::directory_iterator(gd))
-    golden += weight_file(e.path().filename().string());
-  EXPECT_EQ(seen, golden); /* every reviewed table is written again */
-  EXPECT_GT(seen, 0);
+  golden_cmp(GRAVCALC_EXE, EXAMPLES_DIR "/" + std::string(GetParam()),
+             EXAMPLES_DIR "/../tests/golden/weight/" + std::string(GetParam()), weight_file);
 }
