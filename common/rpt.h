@@ -20,6 +20,11 @@ int pdt_hdr(FILE *fp);
    and writes its title line and header line */
 FILE *pdt_open(const char *own, const char *title);
 
+/* a chapter of the current case: the file named by nm_fmt with the tide and
+   case numbers, its title "<ttl>[%-8s]%s" with their names, then "$1  tmpl"
+   and the numbered heading "00  %1d-%1d-%1d.<head>" with sec the section */
+FILE *pdt_case(const char *nm_fmt, const char *ttl, const char *tmpl, int sec, const char *head);
+
 /* directive lines: code is "$0" or "$1" */
 void rp_dir(FILE *fp, const char *code, const char *tmpl);                 /* template */
 void rp_dirz(FILE *fp, const char *code, const char *tmpl, const char *zk); /* template and drawing */

@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/cur.h"
+#include "common/rpt.h"
+
 namespace fs = std::filesystem;
 
 void TmpDir::SetUp()
@@ -111,4 +114,21 @@ std::string golden_cmp(const std::string &exe, const std::string &example, const
   EXPECT_EQ(seen, golden); /* every reviewed file is written again */
   EXPECT_GT(seen, 0);
   return r.err;
+}
+
+void case_fix(int sec)
+{
+  static const char *tn[4] = {"H.W.L.", "L.W.L.", "H.H.W.L.", ""};
+  static const char *cn[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
+  for (int k = 0; k < 4; k++) {
+    snprintf(tide_nm[k], sizeof tide_nm[k], "%s", tn[k]);
+    snprintf(case_nm[k], sizeof case_nm[k], "%s", cn[k]);
+  }
+  cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
+  chap_no = 2, pat_no = 1, sec_no = sec;
+  gen_mode = 0;
+  const int dt[6] = {26, 12, 16, 10, 30, 0};
+  for (int k = 0; k < 6; k++)
+    run_dt[k] = dt[k];
+  snprintf(dt_fl, sizeof dt_fl, "%s", "T1");
 }

@@ -31,6 +31,11 @@ struct run_res {
 /* runs a program in the current folder */
 run_res run_exe(const std::string &exe);
 
+/* the first case of a run, H.W.L. wave crest (chapter 2, pattern 1,
+   section sec), the driver's tide and case names, the run date
+   26-12-16 10:30:00 and the processing name T1 of the header line */
+void case_fix(int sec);
+
 /* line 2 of a report data file, the run date, replaced by a mark */
 std::string mask_hdr(const std::string &s);
 /* copies the example working folder into the current folder, runs the

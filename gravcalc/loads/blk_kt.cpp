@@ -299,12 +299,7 @@ int frv_kt(FILE *fp)
 
 int blk_kt()
 {
-  char nm[32], title[128];
-  snprintf(nm, sizeof nm, "QV%1d%1d3BLK.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, "壁体重量　[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
-  FILE *fp = pdt_open(nm, title);
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, "%1d-%1d-%d.壁体重量の算定", chap_no, pat_no, cur_case == 0 ? 3 : 2);
+  FILE *fp = pdt_case("QV%1d%1d3BLK.PDT", "壁体重量　", "QTV_BWT.PFM", cur_case == 0 ? 3 : 2, "壁体重量の算定");
   blk_wt(fp);
   bkv_kt(fp);
   if (cur_case == 1)

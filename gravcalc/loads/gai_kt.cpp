@@ -113,12 +113,7 @@ int gai_pdt()
 {
   if (set_n(own_set()) < 1)
     return -1;
-  char nm[32], title[128];
-  snprintf(nm, sizeof nm, "QV%1d%1d4GAI.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, "その他外力[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
-  FILE *fp = pdt_open(nm, title);
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, "%1d-%1d-%1d.その他の外力", chap_no, pat_no, sec_no);
+  FILE *fp = pdt_case("QV%1d%1d4GAI.PDT", "その他外力", "QTV_BWT.PFM", sec_no, "その他の外力");
   for (int i = 0; i < nknt; i++)
     gai_tbl(i, fp);
   fprintf(fp, "$E\n");

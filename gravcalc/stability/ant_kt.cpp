@@ -10,12 +10,7 @@
 
 int ant_kt()
 {
-  char nm[32], title[128];
-  snprintf(nm, sizeof nm, "QV%1d%1d5ANT.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, "安定検討　[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
-  FILE *fp = pdt_open(nm, title);
-  rp_dir(fp, "$1", "QTV_ANT.PFM");
-  rp_fld(fp, 0, "%1d-%1d-%1d.壁体の安定検討", chap_no, pat_no, sec_no);
+  FILE *fp = pdt_case("QV%1d%1d5ANT.PDT", "安定検討　", "QTV_ANT.PFM", sec_no, "壁体の安定検討");
   for (int i = 0; i < nknt; i++)
     ant_tbl(i, fp);
   for (int i = 0; i < nknt; i++) /* never carried over from the previous case */

@@ -152,12 +152,7 @@ int hsj_kt()
     }
   }
 
-  char nm[32], title[128];
-  snprintf(nm, sizeof nm, "QV%1d%1d7HSJ.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, "地盤支持力[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
-  FILE *fp = pdt_open(nm, title);
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, "%1d-%1d-%1d.支持力の検討", chap_no, pat_no, sec_no);
+  FILE *fp = pdt_case("QV%1d%1d7HSJ.PDT", "地盤支持力", "QTV_BWT.PFM", sec_no, "支持力の検討");
   rp_dirz(fp, "$0", e_neg_rct == 0 ? "QTV_HSJ0.PFM" : "QTV_HSJ5.PFM", "QTV_HSJ0.PZK");
   rp_fld(fp, 0, "%10.3f", mr);
   rp_fld(fp, 1, "%10.3f", md);

@@ -32,16 +32,8 @@ protected:
     knt[0].px[0] = 10, knt[0].px[1] = 0;
     knt[0].pz[0] = knt[0].pz[1] = -5;
     knt[0].mu = 0.6;
-    gen_mode = 0, kentoh_n = 0;
-    cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
-    chap_no = 2, pat_no = 1, sec_no = 4;
-    strcpy(tide_nm[0], "H.W.L.");
-    strcpy(tide_nm[1], "L.W.L.");
-    strcpy(case_nm[0], "波圧時,波の山");
-    strcpy(case_nm[1], "波圧時,波の谷");
-    int dt[6] = {26, 12, 16, 10, 30, 0};
-    memcpy(run_dt, dt, sizeof dt);
-    strcpy(dt_fl, "T1");
+    kentoh_n = 0;
+    case_fix(4);
   }
   void item(int s, int j, const char *nm, double v, double h, double x, double y)
   {

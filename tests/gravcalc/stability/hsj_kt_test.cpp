@@ -24,15 +24,7 @@ protected:
     mem_alc();
     rct_b_sw = 0, rct_b = 0, e_neg_rct = 1, gan_sw = 2, ndan = 1, kentoh_n = 0;
     sf_req[5][0] = 500, sf_req[5][1] = 600;
-    gen_mode = 0;
-    cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
-    chap_no = 2, pat_no = 1, sec_no = 6;
-    strcpy(tide_nm[0], "H.W.L.");
-    strcpy(case_nm[0], "波圧時,波の山");
-    strcpy(case_nm[1], "波圧時,波の谷");
-    int dt[6] = {26, 12, 16, 10, 30, 0};
-    memcpy(run_dt, dt, sizeof dt);
-    strcpy(dt_fl, "T1");
+    case_fix(6);
   }
   void set(double mr, double md, double sv, double b, double sh = 300)
   {
