@@ -356,4 +356,11 @@ TEST_F(DrvFiles, CancelledReactionKeepsTheCaseRecord)
   EXPECT_DOUBLE_EQ(kek_rec[2].x, 7.047);
   EXPECT_DOUBLE_EQ(kek_rec[2].e, 0.953);
   EXPECT_DOUBLE_EQ(kek_rec[2].bd, 16.0);
+
+  run_res r = run_exe(GRAVCALC_EXE); /* as a program the run still ends normally */
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  std::string hsj = rd_file("QV107HSJ.PDT");
+  EXPECT_EQ(hsj.substr(hsj.size() - 4), "$E\r\n");
+  EXPECT_NE(hsj.find("$0  QTV_HSJ4.PFM"), std::string::npos);
 }
