@@ -111,6 +111,35 @@ static int rct_none(FILE *fp)
   return -1;
 }
 
+/* p1, p2 and b' of the distribution; false when there is nothing to divide by */
+static bool rct_calc(double sv, double b, bool none)
+{
+  int c = hsj_dist;
+  double e = hsj_e, x = hsj_x;
+  hsj_p1 = hsj_p2 = hsj_bd = 0;
+  if (tri(c) && e < 0)
+    hsj_bx = b - x;
+  if (none || (tri(c) && rnd(e < 0 ? b - x : x) == 0.0)) /* a triangle of no width */
+    return false;
+  if (c == 0 || c == 3) {
+    double r = 6 * fabs(e) / b;
+    hsj_p1 = up((1 + r) * sv / b);
+    hsj_p2 = up((1 - r) * sv / b);
+    hsj_bd = rnd(b);
+  } else if (tri(c) && e < 0) {
+    hsj_p1 = up(sv / (b - x) * two3);
+    hsj_bd = rnd(3 * (b - x));
+  } else if (tri(c)) {
+    hsj_p1 = up(sv / x * two3);
+    hsj_bd = rnd(3 * x);
+  } else {
+    hsj_p1 = up(sv / b);
+    hsj_p2 = up(hsj_p1);
+    hsj_bd = rnd(b);
+  }
+  return true;
+}
+
 int hsj_kt()
 {
   int a = nknt - 1;
@@ -120,47 +149,21 @@ int hsj_kt()
   double sv = ga.sv, sh = ga.sh, mr = ga.smv, md = ga.smh;
   double b = base_b(a);
   hsj_b = b;
-
-  /* a resultant of no vertical force has no position on the base */
-  bool none = sv == 0.0;
-  double x = none ? 0.0 : rnd((mr - md) / sv);
-  double e = none ? 0.0 : rnd(b / 2 - x);
-  int c = dist_code(e, b);
-  hsj_x = x, hsj_e = e, hsj_dist = c;
-  hsj_p1 = hsj_p2 = hsj_bd = 0;
-  if (tri(c) && e < 0)
-    hsj_bx = b - x;
-  /* a triangle whose width rounds to nothing divides nothing */
-  if (tri(c) && rnd(e < 0 ? b - x : x) == 0.0)
-    none = true;
-  if (!none) {
-    if (c == 0 || c == 3) {
-      double r = 6 * fabs(e) / b;
-      hsj_p1 = up((1 + r) * sv / b);
-      hsj_p2 = up((1 - r) * sv / b);
-      hsj_bd = rnd(b);
-    } else if (tri(c) && e < 0) {
-      hsj_p1 = up(sv / (b - x) * two3);
-      hsj_bd = rnd(3 * (b - x));
-    } else if (tri(c)) {
-      hsj_p1 = up(sv / x * two3);
-      hsj_bd = rnd(3 * x);
-    } else {
-      hsj_p1 = up(sv / b);
-      hsj_p2 = up(hsj_p1);
-      hsj_bd = rnd(b);
-    }
-  }
+  bool none = sv == 0.0; /* a resultant of no vertical force has no position on the base */
+  hsj_x = none ? 0.0 : rnd((mr - md) / sv);
+  hsj_e = none ? 0.0 : rnd(b / 2 - hsj_x);
+  hsj_dist = dist_code(hsj_e, b);
+  bool ok = rct_calc(sv, b, none);
 
   FILE *fp = pdt_case("QV%1d%1d7HSJ.PDT", "地盤支持力", "QTV_BWT.PFM", sec_no, "支持力の検討");
   rp_dirz(fp, "$0", e_neg_rct == 0 ? "QTV_HSJ0.PFM" : "QTV_HSJ5.PFM", "QTV_HSJ0.PZK");
   rp_fld(fp, 0, "%10.3f", mr);
   rp_fld(fp, 1, "%10.3f", md);
   rp_fld(fp, 2, "%8.3f", sv);
-  rp_fld(fp, 3, "%6.3f", x);
+  rp_fld(fp, 3, "%6.3f", hsj_x);
   rp_fld(fp, 4, "%6.3f", b);
-  rp_fld(fp, 5, "%6.3f", e);
-  if (none)
+  rp_fld(fp, 5, "%6.3f", hsj_e);
+  if (!ok)
     return rct_none(fp);
   rct_step(fp, sv, b);
   toe_step(fp);
