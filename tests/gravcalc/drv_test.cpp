@@ -348,14 +348,14 @@ TEST_F(DrvFiles, CancelledReactionKeepsTheCaseRecord)
     EXPECT_EQ(kek_rec[j].th, 0);
     EXPECT_LT(kek_rec[j].sv[1], 0);
   }
-  /* the H.W.L. seismic seaward case keeps its reaction: the values of the
-     reviewed chapter, and atan(413.970 / 2453.959) = 9.58 degrees */
-  EXPECT_DOUBLE_EQ(kek_rec[2].p1, 208.184);
-  EXPECT_DOUBLE_EQ(kek_rec[2].p2, 98.561);
-  EXPECT_DOUBLE_EQ(kek_rec[2].th, 9.6);
-  EXPECT_DOUBLE_EQ(kek_rec[2].x, 7.047);
-  EXPECT_DOUBLE_EQ(kek_rec[2].e, 0.953);
-  EXPECT_DOUBLE_EQ(kek_rec[2].bd, 16.0);
+  /* the H.W.L. wave crest keeps its reaction: the values of the reviewed
+     chapter, and atan(1091.580 / 2014.175) = 28.46 degrees */
+  EXPECT_DOUBLE_EQ(kek_rec[0].p1, 383.543);
+  EXPECT_DOUBLE_EQ(kek_rec[0].p2, 0);
+  EXPECT_DOUBLE_EQ(kek_rec[0].th, 28.5);
+  EXPECT_DOUBLE_EQ(kek_rec[0].x, 3.501);
+  EXPECT_DOUBLE_EQ(kek_rec[0].e, 4.499);
+  EXPECT_DOUBLE_EQ(kek_rec[0].bd, 10.503);
 
   run_res r = run_exe(GRAVCALC_EXE); /* as a program the run still ends normally */
   EXPECT_EQ(r.code, 0);
