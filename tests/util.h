@@ -24,6 +24,11 @@ std::string crlf(const std::string &lf);                   /* LF -> CR LF */
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
 
+/* a report data file with line 2, the run date and time, masked */
+std::string pdt_mask(const std::string &s);
+/* replaces line n (1-based) of a CR LF text file */
+void set_line(const std::string &path, int n, const std::string &text);
+
 struct run_res {
   int code;
   std::string err; /* stderr, UTF-8 */
@@ -36,8 +41,6 @@ run_res run_exe(const std::string &exe);
    26-12-16 10:30:00 and the processing name T1 of the header line */
 void case_fix(int sec);
 
-/* line 2 of a report data file, the run date, replaced by a mark */
-std::string mask_hdr(const std::string &s);
 /* copies the example working folder into the current folder, runs the
    program exe there and compares every file that pick() selects with its reviewed copy
    in gold (report data files with the date masked); every reviewed copy must

@@ -277,19 +277,6 @@ TEST_F(DrvFiles, RunDateAndCaissonSwitch)
 
 namespace {
 
-/* replaces line n (from 1) of a CR LF condition file */
-void set_line(const std::string &path, int n, const std::string &text)
-{
-  std::string s = rd_file(path), out;
-  size_t a = 0;
-  for (int i = 1; a < s.size(); ++i) {
-    size_t b = s.find("\r\n", a);
-    out += (i == n ? text : s.substr(a, b - a)) + "\r\n";
-    a = b + 2;
-  }
-  wr_file(path, out);
-}
-
 /* the numbers "%1d-%1d-%1d" of a chapter's title field, "" without the chapter */
 std::string sec_of(const char *pdt)
 {
