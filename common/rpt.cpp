@@ -102,6 +102,14 @@ void pfm_add(pfm_t &t, const char *fmt, ...)
   va_end(ap);
 }
 
+void pfm_plane(pfm_t &t, const char *fmt, int i, FILE *fp)
+{
+  char nm[32];
+  snprintf(nm, sizeof nm, fmt, cur_tide, cur_k, 'A' + i);
+  pfm_begin(t, nm);
+  rp_dir(fp, "$0", t.file.c_str());
+}
+
 void pfm_end(pfm_t &t, int count, const char *cnt_fmt)
 {
   FILE *fp = out_open(t.file.c_str());

@@ -46,6 +46,9 @@ struct pfm_t {
 };
 void pfm_begin(pfm_t &t, const char *own);
 void pfm_add(pfm_t &t, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* a per-plane table of the current case: its name from fmt with the tide and
+   case numbers and the plane letter 'A' + i, named in the open chapter fp */
+void pfm_plane(pfm_t &t, const char *fmt, int i, FILE *fp);
 /* writes the table; count < 0 writes the number of lines held */
 void pfm_end(pfm_t &t, int count = -1, const char *cnt_fmt = "%d");
 

@@ -145,11 +145,8 @@ int gai_tbl(int i, FILE *fp)
     nv += s.v[j] != 0.0;
     nh += s.h[j] != 0.0;
   }
-  char nm[32];
-  snprintf(nm, sizeof nm, "B_GAI%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
   pfm_t t;
-  pfm_begin(t, nm);
-  rp_dir(fp, "$0", t.file.c_str());
+  pfm_plane(t, "B_GAI%1d%1d%c.PFM", i, fp);
   if (nv + nh == 0) {
     pfm_add(t, "%s", "");
     pfm_add(t, "%s", "");

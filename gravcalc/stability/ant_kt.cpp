@@ -42,11 +42,8 @@ int ant_tbl(int i, FILE *fp)
   const sg_rec &s = sg[i];
   int set = 2 * cur_tide + cur_case;
   int n = ext_n[cur_tide][cur_case];
-  char nm[32];
-  snprintf(nm, sizeof nm, "B_ANT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
   pfm_t t;
-  pfm_begin(t, nm);
-  rp_dir(fp, "$0", t.file.c_str());
+  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
   pfm_add(t, "%s", "");
   knt_ttl(t, i);
