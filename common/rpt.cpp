@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "common/cur.h"
 #include "common/frame.h"
 
 int gen_mode = 0;
@@ -28,6 +29,19 @@ FILE *pdt_open(const char *own, const char *title)
   FILE *fp = out_open(pdt_nm(own));
   fprintf(fp, "%s\n", title);
   pdt_hdr(fp);
+  return fp;
+}
+
+FILE *pdt_case(const char *nm_fmt, const char *ttl, const char *tmpl, int sec, const char *head)
+{
+  char nm[32];
+  snprintf(nm, sizeof nm, nm_fmt, cur_tide, cur_k);
+  std::string title = std::string(ttl) + "[%-8s]%s";
+  std::string t(snprintf(nullptr, 0, title.c_str(), tide_nm[cur_tide], case_nm[cur_k]), '\0');
+  snprintf(t.data(), t.size() + 1, title.c_str(), tide_nm[cur_tide], case_nm[cur_k]);
+  FILE *fp = pdt_open(nm, t.c_str());
+  rp_dir(fp, "$1", tmpl);
+  rp_fld(fp, 0, "%1d-%1d-%1d.%s", chap_no, pat_no, sec, head);
   return fp;
 }
 
@@ -86,6 +100,14 @@ void pfm_add(pfm_t &t, const char *fmt, ...)
   va_start(ap, fmt);
   t.ln.push_back(rp_vstr(fmt, ap));
   va_end(ap);
+}
+
+void pfm_plane(pfm_t &t, const char *fmt, int i, FILE *fp)
+{
+  char nm[32];
+  snprintf(nm, sizeof nm, fmt, cur_tide, cur_k, 'A' + i);
+  pfm_begin(t, nm);
+  rp_dir(fp, "$0", t.file.c_str());
 }
 
 void pfm_end(pfm_t &t, int count, const char *cnt_fmt)

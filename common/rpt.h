@@ -21,6 +21,11 @@ int pdt_hdr(FILE *fp);
    and writes its title line and header line */
 FILE *pdt_open(const char *own, const char *title);
 
+/* a chapter of the current case: the file named by nm_fmt with the tide and
+   case numbers, its title "<ttl>[%-8s]%s" with their names, then "$1  tmpl"
+   and the numbered heading "00  %1d-%1d-%1d.<head>" with sec the section */
+FILE *pdt_case(const char *nm_fmt, const char *ttl, const char *tmpl, int sec, const char *head);
+
 /* directive lines: code is "$0" or "$1" */
 void rp_dir(FILE *fp, const char *code, const char *tmpl);                 /* template */
 void rp_dirz(FILE *fp, const char *code, const char *tmpl, const char *zk); /* template and drawing */
@@ -41,6 +46,9 @@ struct pfm_t {
 };
 void pfm_begin(pfm_t &t, const char *own);
 void pfm_add(pfm_t &t, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+/* a per-plane table of the current case: its name from fmt with the tide and
+   case numbers and the plane letter 'A' + i, named in the open chapter fp */
+void pfm_plane(pfm_t &t, const char *fmt, int i, FILE *fp);
 /* writes the table; count < 0 writes the number of lines held */
 void pfm_end(pfm_t &t, int count = -1, const char *cnt_fmt = "%d");
 

@@ -14,8 +14,11 @@
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/skj.h"
+#include "gravcalc/stability/ant_kt.h"
+#include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 
@@ -117,8 +120,7 @@ void case_each(void (*run)())
   }
 }
 
-/* the stages of one case, in their fixed order */
-static void case_run()
+void case_run()
 {
   prg_disp(0);
   prg_disp(1); /* wave pressure */
@@ -126,12 +128,17 @@ static void case_run()
   prg_disp(2); /* wall weight and buoyancy */
   blk_kt();
   prg_disp(3); /* other external forces: a written chapter takes a section */
+  if (gai_kt() == 0)
+    ++sec_no;
   prg_disp(4); /* stability */
+  ant_kt();
   ++sec_no;
   prg_disp(5); /* bearing capacity */
+  int rc = hsj_kt();
   ++sec_no;
   prg_disp(6); /* external-force drawing */
-  prg_disp(7); /* ground-reaction drawing, unless a negative reaction was found */
+  if (rc != -1)
+    prg_disp(7); /* ground-reaction drawing: none after a negative reaction */
   kek_put();
 }
 

@@ -20,6 +20,9 @@ void kentoh_wr();
    indices and chapter counters before each call of run */
 void case_each(void (*run)());
 
+/* the stages of one case, in their fixed order, and its record */
+void case_run();
+
 /* closes the export file; a failed close is fatal, the file would be cut */
 void sin_cls();
 

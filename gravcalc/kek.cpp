@@ -5,6 +5,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/work.h"
 
 kek_rec_t kek_rec[16];
@@ -70,4 +71,10 @@ void kek_put()
     k.smh[i] = gi.smh;
     k.smv[i] = gi.smv;
   }
+  k.p1 = hsj_p1;
+  k.p2 = hsj_p2;
+  k.bd = hsj_bd;
+  k.e = hsj_e;
+  k.x = hsj_x;
+  k.th = hsj_th;
 }

@@ -10,6 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/cur.h"
+#include "common/rpt.h"
+
 namespace fs = std::filesystem;
 
 void TmpDir::SetUp()
@@ -101,4 +104,51 @@ run_res run_exe(const std::string &exe)
   run_res r{WIFEXITED(st) ? WEXITSTATUS(st) : -1, rd_file(err)};
   fs::remove(err);
   return r;
+}
+
+std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &))
+{
+  for (const auto &e : fs::directory_iterator(example))
+    fs::copy_file(e.path(), e.path().filename());
+  run_res r = run_exe(exe);
+  EXPECT_EQ(r.code, 0) << r.err;
+  int seen = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (!pick(nm))
+      continue;
+    SCOPED_TRACE(nm);
+    if (!fs::exists(gold + "/" + nm)) {
+      ADD_FAILURE() << "no reviewed copy";
+      continue;
+    }
+    std::string got = rd_file(nm), want = rd_file(gold + "/" + nm);
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      got = pdt_mask(got), want = pdt_mask(want);
+    EXPECT_TRUE(got == want) << "differs from the reviewed copy";
+    seen++;
+  }
+  int golden = 0;
+  for (const auto &e : fs::directory_iterator(gold))
+    golden += pick(e.path().filename().string());
+  EXPECT_EQ(seen, golden); /* every reviewed file is written again */
+  EXPECT_GT(seen, 0);
+  return r.err;
+}
+
+void case_fix(int sec)
+{
+  static const char *tn[4] = {"H.W.L.", "L.W.L.", "H.H.W.L.", ""};
+  static const char *cn[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
+  for (int k = 0; k < 4; k++) {
+    snprintf(tide_nm[k], sizeof tide_nm[k], "%s", tn[k]);
+    snprintf(case_nm[k], sizeof case_nm[k], "%s", cn[k]);
+  }
+  cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
+  chap_no = 2, pat_no = 1, sec_no = sec;
+  gen_mode = 0;
+  const int dt[6] = {26, 12, 16, 10, 30, 0};
+  for (int k = 0; k < 6; k++)
+    run_dt[k] = dt[k];
+  snprintf(dt_fl, sizeof dt_fl, "%s", "T1");
 }

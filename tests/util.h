@@ -35,3 +35,14 @@ struct run_res {
 };
 /* runs a program in the current folder */
 run_res run_exe(const std::string &exe);
+
+/* the first case of a run, H.W.L. wave crest (chapter 2, pattern 1,
+   section sec), the driver's tide and case names, the run date
+   26-12-16 10:30:00 and the processing name T1 of the header line */
+void case_fix(int sec);
+
+/* copies the example working folder into the current folder, runs the
+   program exe there and compares every file that pick() selects with its reviewed copy
+   in gold (report data files with the date masked); every reviewed copy must
+   be written again.  Returns its stderr. */
+std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &));

@@ -58,15 +58,6 @@ static double arm(int i, double x)
   return cur_pat == 0 ? xp - x : x - xp;
 }
 
-/* a per-plane table of the stage, named in the chapter */
-static void pl_begin(pfm_t &t, const char *fmt, int i, FILE *fp)
-{
-  char nm[32];
-  snprintf(nm, sizeof nm, fmt, cur_tide, cur_k, 'A' + i);
-  pfm_begin(t, nm);
-  rp_dir(fp, "$0", t.file.c_str());
-}
-
 /* splits the outline X, Y at the level t: the points on or above it (up) or
    on or below it, with the crossings of the edges in outline order */
 static void tide_cut(const std::vector<double> &X, const std::vector<double> &Y, double t,
@@ -166,7 +157,7 @@ int blk_wt(FILE *fp)
 int bkv_tbl(int i, FILE *fp)
 {
   pfm_t t;
-  pl_begin(t, "B_BKV%1d%1d%c.PFM", i, fp);
+  pfm_plane(t, "B_BKV%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
   knt_ttl(t, i);
   pfm_add(t, "    ┌─┬────────┬────────────────┬────┬─────┐");
@@ -214,7 +205,7 @@ int bkv_kt(FILE *fp) { return pl_sect(fp, " [2] 壁体鉛直力及びモーメ�
 int bkh_tbl(int i, FILE *fp)
 {
   pfm_t t;
-  pl_begin(t, "B_BKH%1d%1d%c.PFM", i, fp);
+  pfm_plane(t, "B_BKH%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
   knt_ttl(t, i);
   pfm_add(t, "    ┌─┬────────┬─────┬───┬─────┬────┬──────┐");
@@ -249,7 +240,7 @@ int bkh_kt(FILE *fp) { return pl_sect(fp, " [3] 慣性力及びモーメント",
 int frv_tbl(int i, FILE *fp)
 {
   pfm_t t;
-  pl_begin(t, "B_FRV%1d%1d%c.PFM", i, fp);
+  pfm_plane(t, "B_FRV%1d%1d%c.PFM", i, fp);
   g_rec &gi = g[i];
   gi.fb = 0, gi.mfb = 0;
   double z = knt[i].pz[cur_pat];
@@ -299,12 +290,7 @@ int frv_kt(FILE *fp)
 
 int blk_kt()
 {
-  char nm[32], title[128];
-  snprintf(nm, sizeof nm, "QV%1d%1d3BLK.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, "壁体重量　[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
-  FILE *fp = pdt_open(nm, title);
-  rp_dir(fp, "$1", "QTV_BWT.PFM");
-  rp_fld(fp, 0, "%1d-%1d-%d.壁体重量の算定", chap_no, pat_no, cur_case == 0 ? 3 : 2);
+  FILE *fp = pdt_case("QV%1d%1d3BLK.PDT", "壁体重量　", "QTV_BWT.PFM", cur_case == 0 ? 3 : 2, "壁体重量の算定");
   blk_wt(fp);
   bkv_kt(fp);
   if (cur_case == 1)

@@ -11,6 +11,7 @@
 #include "gravcalc/drv.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 #include "tests/util.h"
@@ -272,4 +273,81 @@ TEST_F(DrvFiles, RunDateAndCaissonSwitch)
     EXPECT_EQ(khn_sw, sw);
   }
   plat_set_clock(nullptr);
+}
+
+namespace {
+
+/* the numbers "%1d-%1d-%1d" of a chapter's title field, "" without the chapter */
+std::string sec_of(const char *pdt)
+{
+  if (!std::filesystem::exists(pdt))
+    return "";
+  std::string s = rd_file(pdt);
+  size_t a = s.find("\r\n00  ");
+  return s.substr(a + 6, 5);
+}
+
+} // namespace
+
+/* other forces take a section only when their chapter is written: items in
+   the H.W.L. seismic and the L.W.L. wave cases only (one pattern each) */
+TEST_F(DrvFiles, SectionNumbersWithAndWithoutItems)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  set_line("QTVJKN.CAL", 363, "0,1,1,0,0,0,0,0");
+  for (int t = 0; t < 2; ++t)
+    set_line("QTVJKN.CAL", 12 + t, "1,0,1,0"); /* crest and seaward only */
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::tuple<const char *, const char *, const char *, const char *> tbl[] = {
+      {"QV004GAI.PDT", "QV005ANT.PDT", "QV007HSJ.PDT", ",,2-1-4,2-1-5"},
+      {"QV024GAI.PDT", "QV025ANT.PDT", "QV027HSJ.PDT", ",3-1-3,3-1-4,3-1-5"},
+      {"QV104GAI.PDT", "QV105ANT.PDT", "QV107HSJ.PDT", ",4-1-4,4-1-5,4-1-6"},
+      {"QV124GAI.PDT", "QV125ANT.PDT", "QV127HSJ.PDT", ",,5-1-3,5-1-4"},
+  };
+  for (auto &[gai, ant, hsj, want] : tbl)
+    EXPECT_EQ("," + sec_of(gai) + "," + sec_of(ant) + "," + sec_of(hsj), want) << gai;
+}
+
+/* a cancelled ground reaction (the L.W.L. wave cases pulled up by a large
+   upward force): no ground-reaction progress line, the run goes on, the
+   case record is still written, without the previous case's inclination */
+TEST_F(DrvFiles, CancelledReactionKeepsTheCaseRecord)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  set_line("QTVJKN.CAL", 465, "-100000.00"); /* V of the L.W.L. wave set's item (set 2) */
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(main_drv(), 0);
+  std::string err = testing::internal::GetCapturedStderr();
+  const std::string stg = U8(u8"波圧の算定                \n壁体重量及び浮力の算定    \nその他の外力の算定        \n"
+                             u8"壁体の安定検討            \n地盤支持力検討            \n");
+  const std::string neg = U8(u8"error: 壁体底面における地盤反力値がマイナスになりました。    \n"
+                             u8"支持力検討、地盤反力図の帳票作成をキャンセルします。  \n");
+  const std::string gzm = U8(u8"外力総括図                \n"), jzm = U8(u8"地盤反力図                \n");
+  EXPECT_NE(err.find(U8(u8"  H.W.L.時 地震時,港内側\n") + stg + gzm + jzm + U8(u8"  L.W.L.時 波圧時,波の山\n") + stg +
+                     neg + gzm + U8(u8"  L.W.L.時 波圧時,波の谷\n") + stg + neg + gzm +
+                     U8(u8"  L.W.L.時 地震時,港外側\n") + stg + gzm + jzm),
+            std::string::npos)
+      << err;
+  EXPECT_GT(kek_rec[3].th, 0);
+  for (int j : {4, 5}) {
+    EXPECT_EQ(kek_rec[j].id, j);
+    EXPECT_EQ(kek_rec[j].th, 0);
+    EXPECT_LT(kek_rec[j].sv[1], 0);
+  }
+  /* the H.W.L. wave crest keeps its reaction: the values of the reviewed
+     chapter, and atan(1091.580 / 2014.175) = 28.46 degrees */
+  EXPECT_DOUBLE_EQ(kek_rec[0].p1, 383.543);
+  EXPECT_DOUBLE_EQ(kek_rec[0].p2, 0);
+  EXPECT_DOUBLE_EQ(kek_rec[0].th, 28.5);
+  EXPECT_DOUBLE_EQ(kek_rec[0].x, 3.501);
+  EXPECT_DOUBLE_EQ(kek_rec[0].e, 4.499);
+  EXPECT_DOUBLE_EQ(kek_rec[0].bd, 10.503);
+
+  run_res r = run_exe(GRAVCALC_EXE); /* as a program the run still ends normally */
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  std::string hsj = rd_file("QV107HSJ.PDT");
+  EXPECT_EQ(hsj.substr(hsj.size() - 4), "$E\r\n");
+  EXPECT_NE(hsj.find("$0  QTV_HSJ4.PFM"), std::string::npos);
 }

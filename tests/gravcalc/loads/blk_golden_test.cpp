@@ -1,11 +1,8 @@
 /* the weight chapters and tables of the example breakwater against reviewed copies */
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "tests/util.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,29 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Examples, Golden,
 
 TEST_P(Golden, ExampleWeightChapters)
 {
-  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam()) + "/";
-  const std::string gd = EXAMPLES_DIR "/../tests/golden/weight/" + std::string(GetParam()) + "/";
-  for (const auto &e : fs::directory_iterator(ex))
-    fs::copy_file(e.path(), e.path().filename());
-  run_res r = run_exe(GRAVCALC_EXE);
-  EXPECT_EQ(r.code, 0) << r.err;
-
-  int seen = 0;
-  for (const auto &e : fs::directory_iterator(".")) {
-    std::string nm = e.path().filename().string();
-    if (!weight_file(nm))
-      continue;
-    SCOPED_TRACE(nm);
-    ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
-    std::string got = rd_file(nm), want = rd_file(gd + nm);
-    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = pdt_mask(got), want = pdt_mask(want);
-    EXPECT_TRUE(got == want) << "differs from the reviewed copy";
-    seen++;
-  }
-  int golden = 0;
-  for (const auto &e : fs::directory_iterator(gd))
-    golden += weight_file(e.path().filename().string());
-  EXPECT_EQ(seen, golden); /* every reviewed table is written again */
-  EXPECT_GT(seen, 0);
+  golden_cmp(GRAVCALC_EXE, EXAMPLES_DIR "/" + std::string(GetParam()),
+             EXAMPLES_DIR "/../tests/golden/weight/" + std::string(GetParam()), weight_file);
 }

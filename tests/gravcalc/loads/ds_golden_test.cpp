@@ -1,11 +1,8 @@
 /* the seismic chapters of the examples against reviewed copies */
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "tests/util.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,22 +30,7 @@ INSTANTIATE_TEST_SUITE_P(Examples, DsGolden, ::testing::Values("caisson-breakwat
 
 TEST_P(DsGolden, SeismicChapters)
 {
-  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam()) + "/";
-  const std::string gd = EXAMPLES_DIR "/../tests/golden/seismic/" + std::string(GetParam()) + "/";
-  for (const auto &e : fs::directory_iterator(ex))
-    fs::copy_file(e.path(), e.path().filename());
-  run_res r = run_exe(GRAVCALC_EXE);
-  ASSERT_EQ(r.code, 0) << r.err;
-
-  int seen = 0;
-  for (const auto &e : fs::directory_iterator(".")) {
-    std::string nm = e.path().filename().string();
-    if (!seismic_chap(nm))
-      continue;
-    SCOPED_TRACE(nm);
-    ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
-    EXPECT_TRUE(pdt_mask(rd_file(nm)) == pdt_mask(rd_file(gd + nm))) << "differs from the reviewed copy";
-    seen++;
-  }
-  EXPECT_EQ(seen, 4); /* both tides, both sides */
+  /* both tides, both sides */
+  golden_cmp(GRAVCALC_EXE, EXAMPLES_DIR "/" + std::string(GetParam()),
+             EXAMPLES_DIR "/../tests/golden/seismic/" + std::string(GetParam()), seismic_chap);
 }

@@ -18,16 +18,6 @@ namespace fs = std::filesystem;
 
 static const std::string gold = std::string(EXAMPLES_DIR) + "/../tests/golden/caisson-breakwater/";
 
-/* line 2, the run date, is not compared */
-static std::string mask2(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
-
 class Example : public TmpDir {
 protected:
   void SetUp() override
@@ -69,7 +59,7 @@ protected:
     for (const std::string &n : want) {
       std::string got = rd_file(n);
       if (n.size() > 4 && n.substr(n.size() - 4) == ".PDT")
-        got = mask2(got);
+        got = pdt_mask(got);
       if (upd)
         wr_file(gold + n, got);
       EXPECT_TRUE(got == rd_file(gold + n)) << n;
@@ -133,7 +123,7 @@ TEST_F(Example, SlopingTopCrestThenTrough)
   run(0, 0, 2);
   EXPECT_EQ(written(), (std::vector<std::string>{"B_HAT00A.PFM", "B_HAT00B.PFM", "B_SH00.PZK", "B_YAT00A.PFM",
                                                  "B_YAT00B.PFM", "QV001HAT.PDT"}));
-  EXPECT_TRUE(mask2(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
+  EXPECT_TRUE(pdt_mask(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
   EXPECT_TRUE(rd_file("B_HAT00B.PFM") == rd_file(gold_sl + "B_HAT00B.PFM"));
   /* plane b: 634.616 upright + 148.872 horizontal; vertical 99.248 at 14.043 */
   EXPECT_DOUBLE_EQ(g[1].ph, 634.616 + 148.872);
@@ -268,7 +258,7 @@ TEST_F(ExampleRun, WaveFilesOfEveryCase)
     std::string nm = e.path().filename().string();
     std::string got = rd_file(nm), want = rd_file(e.path().string());
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask2(got);
+      got = pdt_mask(got);
     EXPECT_TRUE(got == want) << nm;
     n++;
   }
@@ -313,7 +303,7 @@ TEST_F(ExampleRun, SlopingTopCrestFiles)
                          "B_HAT10B.PFM"}) {
     std::string got = rd_file(nm);
     if (std::string(nm).find(".PDT") != std::string::npos)
-      got = mask2(got);
+      got = pdt_mask(got);
     if (upd)
       wr_file(gold_sl + nm, got);
     EXPECT_TRUE(got == rd_file(gold_sl + nm)) << nm;

@@ -1,0 +1,90 @@
+/* ant_kt.cpp: the stability stage: force table and sliding and overturning judgement per plane */
+#include "gravcalc/stability/ant_kt.h"
+
+#include "common/cur.h"
+#include "common/frame.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "gravcalc/work.h"
+
+int ant_kt()
+{
+  FILE *fp = pdt_case("QV%1d%1d5ANT.PDT", "安定検討　", "QTV_ANT.PFM", sec_no, "壁体の安定検討");
+  for (int i = 0; i < nknt; i++)
+    ant_tbl(i, fp);
+  for (int i = 0; i < nknt; i++) /* never carried over from the previous case */
+    g[i].znt_on = 0;
+  /* The provisional-backfill checks of the wave cases (knt.zan 2 to 5) join
+     here, after every plane's table: they append to this chapter, may change
+     the plane's totals and factors, and set g.znt_on. */
+  fprintf(fp, "$E\n");
+  out_close(fp);
+  return 0;
+}
+
+/* one other-force row: its shape says which of V and H act */
+static void item_row(pfm_t &t, const char *name, double v, double h, double mv, double mh)
+{
+  if (h == 0.0)
+    pfm_add(t, "    │%-20s│%10.3f│─────│%12.3f│──────│", name, v, mv);
+  else if (v == 0.0)
+    pfm_add(t, "    │%-20s│─────│%10.3f│──────│%12.3f│", name, h, mh);
+  else
+    pfm_add(t, "    │%-20s│%10.3f│%10.3f│%12.3f│%12.3f│", name, v, h, mv, mh);
+}
+
+static const char *mark(double fs, double req) { return fs < req ? "＜" : "≧"; }
+
+int ant_tbl(int i, FILE *fp)
+{
+  const g_rec &gi = g[i];
+  const sg_rec &s = sg[i];
+  int set = 2 * cur_tide + cur_case;
+  int n = ext_n[cur_tide][cur_case];
+  pfm_t t;
+  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
+  pfm_add(t, "%s", "");
+  pfm_add(t, "%s", "");
+  knt_ttl(t, i);
+  pfm_add(t, "    ┌──────────┬─────┬─────┬──────┬──────┐");
+  pfm_add(t, "    │                    │ Ｖ (kN/m)│ Ｈ (kN/m)│Ｍ$SR$Z (kN･m/m)│Ｍ$SD$Z (kN･m/m)│");
+  pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
+  if (cur_case == 0) {
+    if (slope_sw == 0)
+      pfm_add(t, "    │波          圧      │─────│%10.3f│──────│%12.3f│", gi.ph, gi.mph);
+    else
+      pfm_add(t, "    │波          圧      │%10.3f│%10.3f│%12.3f│%12.3f│", gi.pv, gi.ph, gi.mpv, gi.mph);
+    if (ha[i].zerow == 0.0) /* a plane of no width carries no uplift */
+      pfm_add(t, "    │揚    圧    力      │%10.3f│─────│%12.3f│──────│", gi.u, gi.mu);
+  } else {
+    pfm_add(t, "    │動    水    圧      │─────│%10.3f│──────│%12.3f│", gi.ph, gi.mph);
+    pfm_add(t, "    │壁 体 地 震 力      │─────│%10.3f│──────│%12.3f│", gi.wh, gi.mwh);
+  }
+  pfm_add(t, "    │壁  体  重  量      │%10.3f│─────│%12.3f│──────│", gi.w, gi.mw);
+  pfm_add(t, "    │浮          力      │%10.3f│─────│%12.3f│──────│", gi.fb, gi.mfb);
+  for (int j = 0; j < n; j++)
+    if (s.v[j] != 0.0 || s.h[j] != 0.0)
+      item_row(t, ext_f[j][set].name, s.v[j], s.h[j], s.mv[j], s.mh[j]);
+  pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
+  pfm_add(t, "    │合       計         │%10.3f│%10.3f│%12.3f│%12.3f│", gi.sv, gi.sh, gi.smv, gi.smh);
+  pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");
+  if (gi.sh == 0.0) {
+    pfm_add(t, "      水平力が作用しないので検討を省略する");
+  } else {
+    const f_rec &fi = f[i];
+    pfm_add(t, "    ┌───────────────────┬┬───────────────┐");
+    pfm_add(t, "    │             滑        動             ││          転      倒          │");
+    pfm_add(t, "    ├───────────────┬───┼┼───────────┬───┤");
+    pfm_add(t, "    │         安全率   Ｆ          │許容値││      安全率  Ｆ      │許容値│");
+    pfm_add(t, "    ├──────────┬────┼───┼┼──────┬────┼───┤");
+    pfm_add(t, "    │ %5.3f x %10.3f │        │      ││%12.3f│        │      │", knt[i].mu, gi.sv, gi.smv);
+    pfm_add(t, "    │──────────│%8.3f│%2s%4.2f││──────│%8.3f│%2s%4.2f│", fi.fs,
+            mark(fi.fs, sf_req[0][cur_case]), sf_req[0][cur_case], fi.fo, mark(fi.fo, sf_req[1][cur_case]),
+            sf_req[1][cur_case]);
+    pfm_add(t, "    │     %10.3f     │        │      ││%12.3f│        │      │", gi.sh, gi.smh);
+    pfm_add(t, "    └──────────┴────┴───┴┴──────┴────┴───┘");
+  }
+  pfm_end(t); /* 22 + m, 14 + m without the judgement, one less without uplift: the lines written */
+  return 0;
+}
