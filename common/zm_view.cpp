@@ -1,6 +1,7 @@
 /* zm_view.cpp: the view of the turned calculation drawings and the helpers they share */
 #include "common/zm_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -125,10 +126,12 @@ static void sect_ln(FILE *fp, double x1, double y1, double x2, double y2, int st
   zm_line(fp, zm_X(y1), zm_Y(x1), zm_X(y2), zm_Y(x2), style, 3);
 }
 
-/* outline points p..p+n-1 of a caisson or cellular block, closed or open */
+/* outline points p..p+n-1 of a caisson or cellular block, closed or open;
+   a cell line is drawn only between points the part lists (below npts) */
 static void sect_run(FILE *fp, const blk_rec &k, int p, int n, bool closed)
 {
-  for (int j = p; j + 1 < p + n; j++)
+  int end = closed ? p + n : std::min(p + n, (int)(short)k.npts);
+  for (int j = p; j + 1 < end; j++)
     sect_ln(fp, k.ox[j], k.oy[j], k.ox[j + 1], k.oy[j + 1], 0);
   if (closed && n > 0)
     sect_ln(fp, k.ox[p + n - 1], k.oy[p + n - 1], k.ox[p], k.oy[p], 0);

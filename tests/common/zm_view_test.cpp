@@ -213,3 +213,21 @@ TEST_F(ZmView, LabelCutNeverSplitsAKanji)
     }
   EXPECT_TRUE(seen);
 }
+
+TEST_F(ZmView, CellLinesOnlyBetweenListedPoints)
+{
+  zm_view.xmin = 0, zm_view.ymin = -10, zm_view.s = 100, zm_view.xr = 3000, zm_view.yr = 5000;
+  blk[0].kind = 3; /* cellular block: two cells named, the second one's lines half listed */
+  blk[0].nout = 4, blk[0].n[0] = 2, blk[0].npts = 4 + 4 + 2;
+  float ox[12] = {0, 0, 6, 6, 1, 1, 2, 2, 4, 4, 5, 5}, oy[12] = {-10, -6, -6, -10, -10, -6, -10, -6, -10, -6, -10, -6};
+  memcpy(blk[0].ox, ox, sizeof ox), memcpy(blk[0].oy, oy, sizeof oy);
+  blk[0].lbl_pos[0] = 3, blk[0].lbl_pos[1] = -8;
+  knt[0].on[0] = 1;
+  /* X(y) = 3000 - 100 (y + 10), Y(x) = 5000 - 100 x */
+  std::string want = L(3000, 5000, 2600, 5000, 0, 3) + L(2600, 5000, 2600, 4400, 0, 3) +
+                     L(2600, 4400, 3000, 4400, 0, 3) + L(3000, 4400, 3000, 5000, 0, 3);
+  want += L(3000, 4900, 2600, 4900, 0, 3) + L(3000, 4800, 2600, 4800, 0, 3); /* cell 0: points 4-5, 6-7 */
+  want += L(3000, 4600, 2600, 4600, 0, 3); /* cell 1: points 8-9; 10-11 are past npts */
+  want += K(2800 + 35, 4700 + 17, 70, 90, "A");
+  EXPECT_EQ(out([](FILE *fp) { zm_sect(fp); }), want);
+}
