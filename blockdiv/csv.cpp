@@ -2,6 +2,7 @@
 #include "blockdiv/csv.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "blockdiv/drv.h"
@@ -86,10 +87,26 @@ void bdv_line(FILE *fp, double x1, double y1, double x2, double y2, int type)
   zm_line(fp, zm_X(y1), zm_Y(x1), zm_X(y2), zm_Y(x2), type, 1);
 }
 
-void bdv_text(FILE *fp, double x, double y, int n)
+/* the number centred on the sheet point (X, Y) */
+static void num_at(FILE *fp, int X, int Y, int n)
 {
   std::string s = std::to_string(n);
-  zm_text(fp, zm_X(y) + bdv_t2 / 2, zm_Y(x) + ((int)s.size() * bdv_t2) / 4, bdv_t2, 90, s.c_str());
+  zm_text(fp, X + bdv_t2 / 2, Y + ((int)s.size() * bdv_t2) / 4, bdv_t2, 90, s.c_str());
+}
+
+void bdv_text(FILE *fp, double x, double y, int n) { num_at(fp, zm_X(y), zm_Y(x), n); }
+
+/* An element number centred where the part letter is centred (a
+   one-element part whose letter sits in its middle) would be written over
+   the letter: it goes just below the letter instead. */
+static void el_num(FILE *fp, int r, double x, double y, int n)
+{
+  int t = zm_view.t, X = zm_X(y), Y = zm_Y(x);
+  int Xl = zm_X(blk[r].lbl_pos[1]), Yl = zm_Y(blk[r].lbl_pos[0]);
+  int len = (int)std::to_string(n).size();
+  if (abs(X - Xl) < (t + bdv_t2) / 2 && abs(Y - Yl) < t / 4 + (len * bdv_t2) / 4)
+    X = Xl + (t + bdv_t2) / 2 + 10;
+  num_at(fp, X, Y, n);
 }
 
 int bdv_wline(double *x1, double *y1, double *x2, double *y2, int k)
@@ -170,7 +187,7 @@ int bdv_csv(FILE *fp, int k, int a)
         dv_add(bdv_poly.x, bdv_poly.y, o);
     }
     for (size_t e = 0; e < o.ex.size(); e++)
-      bdv_text(fp, o.ex[e], o.ey[e], (int)e + 1);
+      el_num(fp, r, o.ex[e], o.ey[e], (int)e + 1);
     for (size_t j = 0; j < o.x1.size(); j++) {
       bool wet = fabs(o.y1[j] - t) < EQ && fabs(o.y2[j] - t) < EQ;
       if (a == 1 && mode != 2 && wet) /* the line along the water surface */

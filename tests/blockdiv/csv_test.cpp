@@ -134,7 +134,11 @@ TEST_F(BdvCsv, RectangleStartsFromItsLineEnds)
   blk[7] = blk[5], blk[7].kind = 4; /* other kinds: outlined elsewhere, never divided */
   knt[0].on[7] = 1;
   blk_ord[5] = 0;
-  out([](FILE *fp) { bdv_csv(fp, 0, 0); });
+  k.lbl_pos[0] = 2, k.lbl_pos[1] = 0.5; /* the letter in the middle, where the one element is */
+  std::string got = out([](FILE *fp) { bdv_csv(fp, 0, 0); });
+  /* centroid (2, 0.5) at sheet (2850, 4800): the number goes below the letter,
+     2850 + (70 + 50)/2 + 10 = 2920, written at (2920 + 25, 4800 + 12) */
+  EXPECT_EQ(got.substr(0, 31), K(2945, 4812, 50, 90, "1"));
   /* one rectangle; its division lines give the four corners */
   EXPECT_EQ(csv(0), crlf(std::string(HEAD0) + "A,1,1.0000,2.0000\nA,2,3.0000,2.0000\nA,3,3.0000,-1.0000\nA,4,1.0000,-1.0000\n"));
 }
