@@ -41,16 +41,8 @@ int bdv_tide(FILE *fp, int a)
     const zm_lv_t &e = zm_lvl[j];
     int X = zm_X(e.lv), Xp = zm_leg(X, &last, t);
     int Y4 = e.flg == 1 ? Y3 + (t / 2) * 24 + 150 : e.flg == 2 ? Y3 + (t / 2) * 12 : Y3 + (t / 2) * 24;
-    if (Xp == X) {
-      zm_line(fp, X, Y1, X, Y4, 0, 2);
-    } else {
-      zm_line(fp, X, Y1, X, Y2, 0, 2);
-      zm_line(fp, X, Y2, Xp, Y3, 0, 2);
-      zm_line(fp, Xp, Y3, Xp, Y4, 0, 2);
-    }
-    char buf[96];
-    snprintf(buf, sizeof buf, "%s%+8.3f", e.lb, e.lv); /* "% +8.3f": the blank yields to the sign */
-    zm_text(fp, Xp - zk_int(0.2 * t), Y3 + (t / 2) * 22, t, 90, buf);
+    zm_lead(fp, X, Xp, Y1, Y2, Y3, Y4);
+    zm_lvtxt(fp, Xp - zk_int(0.2 * t), Y3 + (t / 2) * 22, t, e); /* "% +8.3f": the blank yields to the sign */
     if (e.flg == 1)
       zm_wlmk(fp, Xp, Y4 - t / 2 - 75, M_PI / 2);
   }

@@ -249,6 +249,17 @@ int zm_leg(int X, int *prev, int t)
 
 static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
+void zm_lead(FILE *fp, int X, int Xp, int Y1, int Y2, int Y3, int Y4)
+{
+  if (Xp == X) {
+    zm_line(fp, X, Y1, X, Y4, 0, 2);
+  } else {
+    zm_line(fp, X, Y1, X, Y2, 0, 2);
+    zm_line(fp, X, Y2, Xp, Y3, 0, 2);
+    zm_line(fp, Xp, Y3, Xp, Y4, 0, 2);
+  }
+}
+
 /* the label with 13 blanks appended, cut to lw bytes, never half a kanji */
 static std::string lv_cut(const char *lb, int lw)
 {
@@ -297,7 +308,7 @@ static int lv_build(int i, bool near_side)
   return lw;
 }
 
-static void lv_text(FILE *fp, int x, int y, int t, const zm_lv_t &e)
+void zm_lvtxt(FILE *fp, int x, int y, int t, const zm_lv_t &e)
 {
   char buf[96];
   snprintf(buf, sizeof buf, "%s%+8.3f", e.lb, e.lv);
@@ -311,14 +322,8 @@ int gzm_tide(int i, FILE *fp)
   for (int j = 0; j < zm_nlv; j++) {
     const zm_lv_t &e = zm_lvl[j];
     int X = zm_X(e.lv), Xp = zm_leg(X, &prev, t);
-    if (Xp == X) {
-      zm_line(fp, X, Y1, X, Y4, 0, 2);
-    } else {
-      zm_line(fp, X, Y1, X, Y2, 0, 2);
-      zm_line(fp, X, Y2, Xp, Y3, 0, 2);
-      zm_line(fp, Xp, Y3, Xp, Y4, 0, 2);
-    }
-    lv_text(fp, Xp - (2 * t) / 10, Y3 - t / 2 - 150, t, e);
+    zm_lead(fp, X, Xp, Y1, Y2, Y3, Y4);
+    zm_lvtxt(fp, Xp - (2 * t) / 10, Y3 - t / 2 - 150, t, e);
     if (e.flg == 1)
       zm_wlmk(fp, Xp, Y3 - 75, 1.5707963267948966);
   }
@@ -336,7 +341,7 @@ int zm_tide(int i, FILE *fp)
     zm_line(fp, X, Y1, X, Y2, 0, 2);
     zm_line(fp, X, Y2, Xp, Y3, 0, 2);
     zm_line(fp, Xp, Y3, Xp, Y4, 0, 2);
-    lv_text(fp, Xp - zk_int(0.2 * t), Y3 + (t / 2) * (lw + 8), t, e);
+    zm_lvtxt(fp, Xp - zk_int(0.2 * t), Y3 + (t / 2) * (lw + 8), t, e);
     if (e.flg == 1)
       zm_wlmk(fp, Xp, Y4 - t / 2 - 75, 1.5707963267948966);
   }

@@ -57,6 +57,10 @@ void zm_lv_add(double lv, int flg, const char *lb);
 void zm_lv_sort(bool on_eq);
 /* sheet x of a label: at least trunc(1.6t) beyond the one before (prev) */
 int zm_leg(int X, int *prev, int t);
+/* a level line from Y1 to Y4: straight at X, or over to X' between Y2 and Y3 */
+void zm_lead(FILE *fp, int X, int Xp, int Y1, int Y2, int Y3, int Y4);
+/* the label and level of an entry, "%s%+8.3f" at angle 90 */
+void zm_lvtxt(FILE *fp, int x, int y, int t, const zm_lv_t &e);
 
 /* level lines on the near side (cases 0-2) and the far side; zm_tide takes
    i < 0 for a drawing without a plane */
