@@ -10,64 +10,11 @@
 #include "common/knt.h"
 #include "common/zm_view.h"
 #include "tests/util.h"
+#include "tests/zk_fix.h"
 
 namespace {
 
-class ZmView : public TmpDir {
-protected:
-  void SetUp() override
-  {
-    TmpDir::SetUp();
-    for (blk_rec &k : blk)
-      k = blk_rec{}, k.kind = -1;
-    for (knt_rec &p : knt)
-      p = knt_rec{};
-    memset(blk_ord, 0, sizeof blk_ord);
-    memset(ext_n, 0, sizeof ext_n);
-    memset(dimp_n, 0, sizeof dimp_n);
-    for (int j = 0; j < 4; j++)
-      tide_use[j] = 2;
-    nknt = 1;
-    kentoh_n = 0;
-    cur_pat = 0;
-    tide_nm4[0] = '\0';
-    zm_view = zm_view_t{};
-    zm_view.t = 70;
-  }
-  /* runs f with a scratch file and returns what it wrote */
-  template <class F> std::string out(F f)
-  {
-    FILE *fp = fopen("o.txt", "wb");
-    f(fp);
-    fclose(fp);
-    return rd_file("o.txt");
-  }
-};
-
-std::string L(int a, int b, int c, int d, int s, int w)
-{
-  char buf[64];
-  snprintf(buf, sizeof buf, "L %4d %4d %4d %4d %1d %1d\n", a, b, c, d, s, w);
-  return buf;
-}
-
-std::string K(int x, int y, int t, int ang, const std::string &txt)
-{
-  char buf[64];
-  snprintf(buf, sizeof buf, "K %4d %4d %4d %4d %4d 2\n", x, y, t, t, ang);
-  return buf + txt + "\n";
-}
-
-/* the tide mark at a quarter turn, worked by hand: (X + a, Y + b) -> (X + b, Y - a) */
-std::string wlmk90(int X, int Y)
-{
-  const int p[6][4] = {{0, 0, -25, -50}, {-25, -50, 25, -50}, {25, -50, 0, 0},
-                       {-75, 10, 75, 10}, {-50, 20, 50, 20},   {-25, 30, 25, 30}};
-  std::string s;
-  for (const auto &q : p)
-    s += L(X + q[1], Y - q[0], X + q[3], Y - q[2], 0, 2);
-  return s;
-}
+using ZmView = ZkFix;
 
 } // namespace
 
