@@ -178,3 +178,22 @@ TEST_F(ZmView, CellLinesOnlyBetweenListedPoints)
   want += K(2800 + 35, 4700 + 17, 70, 90, "A");
   EXPECT_EQ(out([](FILE *fp) { zm_sect(fp); }), want);
 }
+
+TEST_F(ZmView, LabelWidthFromTheArbitraryTideName)
+{
+  zm_view.ymin = -15, zm_view.s = 100, zm_view.xr = 3800, zm_view.ya = 5000;
+  tide_use[0] = tide_use[3] = 1, tide_lv[0] = 2.0, tide_lv[3] = 1.0;
+  snprintf(tide_nm4, sizeof tide_nm4, "設計潮位ＡＢ"); /* 12 bytes: lw 12 */
+  knt[0].pz[0] = -5.0, crest = 4.0, base_lv = -9.0;
+  std::string got = out([](FILE *fp) { gzm_tide(0, fp); });
+  ASSERT_EQ(zm_nlv, 5);
+  EXPECT_STREQ(zm_lvl[1].lb, "H.W.L.      ");
+  EXPECT_STREQ(zm_lvl[2].lb, "設計潮位ＡＢ");
+  EXPECT_STREQ(zm_lvl[3].lb, " a点        ");
+  /* Y4 = 4930 - (22*70)/2 - 150 = 4010: H.W.L. at X(2) = 2100 */
+  EXPECT_NE(got.find(L(2100, 5000, 2100, 4010, 0, 2) + K(2086, 4745, 70, 90, "H.W.L.        +2.000")), std::string::npos);
+  tide_use[3] = 0; /* listed among the levels, but only an examined tide sets the width */
+  out([](FILE *fp) { gzm_tide(0, fp); });
+  EXPECT_STREQ(zm_lvl[1].lb, "H.W.L.  ");
+  EXPECT_STREQ(zm_lvl[2].lb, "設計潮位");
+}
