@@ -73,6 +73,35 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
   wr_file(path, out);
 }
 
+std::string pdt_mask(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+void set_line(const std::string &path, int n, const std::string &text)
+{
+  std::string s = rd_file(path), out;
+  size_t at = 0;
+  for (int i = 1; at <= s.size(); ++i) {
+    size_t e = s.find("\r\n", at);
+    if (e == std::string::npos)
+      e = s.size();
+    if (i == n)
+      out += text;
+    else
+      out += s.substr(at, e - at);
+    if (e == s.size())
+      break;
+    out += "\r\n";
+    at = e + 2;
+  }
+  wr_file(path, out);
+}
+
 run_res run_exe(const std::string &exe)
 {
   std::string err = "/tmp/gw_err." + std::to_string(getpid());

@@ -26,6 +26,11 @@ std::string mask_hdr(const std::string &s);
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
 
+/* a report data file with line 2, the run date and time, masked */
+std::string pdt_mask(const std::string &s);
+/* replaces line n (1-based) of a CR LF text file */
+void set_line(const std::string &path, int n, const std::string &text);
+
 struct run_res {
   int code;
   std::string err; /* stderr, UTF-8 */
