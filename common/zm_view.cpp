@@ -11,6 +11,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "common/txt.h"
 #include "common/zm_rot.h"
 
 zm_view_t zm_view;
@@ -247,8 +248,6 @@ int zm_leg(int X, int *prev, int t)
   return Xp;
 }
 
-static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 void zm_lead(FILE *fp, int X, int Xp, int Y1, int Y2, int Y3, int Y4)
 {
   if (Xp == X) {
@@ -264,14 +263,9 @@ void zm_lead(FILE *fp, int X, int Xp, int Y1, int Y2, int Y3, int Y4)
 static std::string lv_cut(const char *lb, int lw)
 {
   std::string s = std::string(lb) + "             ";
-  size_t n = 0;
-  while (n < s.size()) {
-    size_t w = sj_lead((unsigned char)s[n]) && n + 1 < s.size() ? 2 : 1;
-    if (n + w > (size_t)lw)
-      break;
-    n += w;
-  }
-  return s.substr(0, n);
+  std::string d(s.size() + 1, '\0');
+  txt_cut(d.data(), s.c_str(), lw);
+  return d.c_str();
 }
 
 /* the entries of gzm_tide and zm_tide, sorted; returns the label width */

@@ -51,15 +51,6 @@ std::string crlf(const std::string &lf)
   return out;
 }
 
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
-
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines)
 {
   std::map<int, std::string> m(lines.begin(), lines.end());

@@ -19,8 +19,6 @@ void wr_file(const std::string &path, const std::string &bytes);
 /* narrow literals are compiled to CP932; UTF-8 expectations are written u8"..." */
 inline std::string U8(const char8_t *s) { return reinterpret_cast<const char *>(s); }
 std::string crlf(const std::string &lf);                   /* LF -> CR LF */
-/* a report data file with its line 2 (the run date) masked */
-std::string mask_hdr(const std::string &s);
 
 /* writes a condition file of nlines lines (1-based), empty but for the given ones,
    with CR LF ends; texts are narrow literals, so already CP932 */

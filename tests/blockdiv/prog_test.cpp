@@ -86,7 +86,7 @@ TEST_P(BdvProg, ExampleSheetsAndPointFiles)
     ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
     std::string got = rd_file(nm), want = rd_file(gd + nm);
     if (nm == "QTVBLKDV.PDT")
-      got = mask_hdr(got), want = mask_hdr(want);
+      got = pdt_mask(got), want = pdt_mask(want);
     EXPECT_TRUE(got == want) << "differs from the reviewed copy";
     seen++;
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PZK") {
@@ -164,29 +164,14 @@ TEST_P(BdvProg, TurnedSheets)
 
 using BdvFatal = TmpDir;
 
-/* QTVJKN.CAL line 324 holds hap_sw */
-static void set_hap_sw(const char *v)
-{
-  std::vector<std::string> ls;
-  std::string s = rd_file("QTVJKN.CAL"), out;
-  size_t p = 0;
-  for (int n = 1; p < s.size(); n++) {
-    size_t e = s.find("\r\n", p);
-    std::string l = s.substr(p, e - p);
-    out += (n == 324 ? std::string(v) : l) + "\r\n";
-    p = e + 2;
-  }
-  wr_file("QTVJKN.CAL", out);
-}
-
 TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
 {
   copy_ex("caisson-breakwater");
   fs::remove("QTVHAP.CAL");
-  set_hap_sw("2"); /* hap_sw 2: the distributions are not used here */
+  set_line("QTVJKN.CAL", 324, "2"); /* hap_sw 2: the distributions are not used here */
   run_res r = run_exe(BLOCKDIV_EXE);
   EXPECT_EQ(r.code, 0) << r.err;
-  set_hap_sw("1");
+  set_line("QTVJKN.CAL", 324, "1");
   r = run_exe(BLOCKDIV_EXE);
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, U8(u8"error: 条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。\n"));
