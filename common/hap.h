@@ -12,4 +12,8 @@ struct hap_rec {
 
 extern hap_rec hap_in[8];
 
-int hap_rd();
+#include "common/jkn.h"
+
+/* need: a missing file is fatal (the program uses the distributions);
+   otherwise the distributions stay empty */
+int hap_rd(bool need = hap_sw != 0);

@@ -99,6 +99,12 @@ TEST_F(Hap, MissingFileIsFatalOnlyWhenPressuresAreGiven)
   EXPECT_EQ(hap_rd(), 0);
   EXPECT_EQ(hap_in[2].z[3][0], 0.0);
   EXPECT_FALSE(std::ifstream("mode.flg").good());
+  /* a program that does not use the distributions of hap_sw 2 says so */
+  hap_sw = 2;
+  EXPECT_EQ(hap_rd(false), 0);
+  EXPECT_FALSE(std::ifstream("mode.flg").good());
+  hap_sw = 0;
+  EXPECT_EXIT(hap_rd(true), ::testing::ExitedWithCode(1), U8(u8"QTVHAP.CAL"));
 }
 
 TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)

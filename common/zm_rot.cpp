@@ -1,0 +1,144 @@
+/* zm_rot.cpp: turning points and whole drawing files */
+#include "common/zm_rot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/frame.h"
+#include "common/rpt.h"
+#include "platform/plat.h"
+
+int zm_rot(double a, double b, double c, double d, double cs, double sn, double s, double h, double l,
+           double *ox, double *oy)
+{
+  double dx = a - c, dy = b - d;
+  double u = dx * cs + dy * sn, w = dy * cs - dx * sn;
+  *ox = u * s + h;
+  *oy = w * s + l;
+  return 0;
+}
+
+int zm_turn()
+{
+  FILE *fp = plat_open("ZUMEN.DAT", "rt");
+  if (!fp)
+    return 0;
+  char buf[64] = "";
+  if (!fgets(buf, sizeof buf, fp))
+    buf[0] = '\0';
+  fclose(fp);
+  buf[4] = '\0';
+  return atoi(buf);
+}
+
+namespace {
+
+struct flip_c {
+  double cx, cy, cs, sn;
+};
+
+/* one point turned, as the integer written */
+void turn(const flip_c &f, double x, double y, int *ix, int *iy)
+{
+  double ox, oy;
+  zm_rot(x, y, f.cx, f.cy, f.cs, f.sn, 1.0, f.cx, f.cy, &ox, &oy);
+  *ix = zk_int(ox);
+  *iy = zk_int(oy);
+}
+
+/* false at the end of the file: a last line without its line end is not taken */
+bool rd_ln(char *buf, FILE *fp)
+{
+  if (!fgets(buf, 256, fp) || feof(fp))
+    return false;
+  ln_trim(buf, 256);
+  return true;
+}
+
+/* one command line turned; false when the line is dropped */
+bool flip_ln(const flip_c &f, const char *ln, FILE *out)
+{
+  double p[6];
+  int a, b, c, x[3], y[3];
+  switch (ln[0]) {
+  case 'L':
+    if (sscanf(ln + 1, "%lf %lf %lf %lf %d %d", &p[0], &p[1], &p[2], &p[3], &a, &b) != 6)
+      return false;
+    turn(f, p[0], p[1], &x[0], &y[0]);
+    turn(f, p[2], p[3], &x[1], &y[1]);
+    fprintf(out, "L %4d %4d %4d %4d %1d %1d\n", x[0], y[0], x[1], y[1], a, b);
+    return true;
+  case 'Y':
+    if (sscanf(ln + 1, "%lf %lf %lf %lf %d %d %d", &p[0], &p[1], &p[2], &p[3], &a, &b, &c) != 7)
+      return false;
+    turn(f, p[0], p[1], &x[0], &y[0]);
+    turn(f, p[2], p[3], &x[1], &y[1]);
+    fprintf(out, "Y %4d %4d %4d %4d %4d %4d %1d\n", x[0], y[0], x[1], y[1], a, b, c);
+    return true;
+  case 'P':
+    if (sscanf(ln + 1, "%lf %lf %lf %lf %lf %lf %d", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &a) != 7)
+      return false;
+    for (int k = 0; k < 3; k++)
+      turn(f, p[2 * k], p[2 * k + 1], &x[k], &y[k]);
+    fprintf(out, "P %4d %4d %4d %4d %4d %4d %2d\n", x[0], y[0], x[1], y[1], x[2], y[2], a);
+    return true;
+  case 'A': /* circles turn like points: the force and point marks stay */
+    if (sscanf(ln + 1, "%lf %lf %d %d", &p[0], &p[1], &a, &b) != 4)
+      return false;
+    turn(f, p[0], p[1], &x[0], &y[0]);
+    fprintf(out, "A %4d %4d %4d %1d\n", x[0], y[0], a, b);
+    return true;
+  default:
+    return false;
+  }
+}
+
+} // namespace
+
+int zm_flip(const char *name, int x0, int w, int y0, int h)
+{
+  FILE *in = plat_open(name, "rt");
+  if (!in)
+    return 0;
+  const double ang = 3.14159265358972;
+  flip_c f{(double)(x0 + w / 2), (double)(y0 + h / 2), cos(ang), sin(ang)};
+  FILE *out = out_open("ZUMEN.TMP");
+  char buf[256];
+  for (int i = 0; i < 2; i++) { /* name and height line */
+    if (!fgets(buf, sizeof buf, in))
+      buf[0] = '\0';
+    ln_trim(buf, sizeof buf);
+    fprintf(out, "%s\n", buf);
+  }
+  while (rd_ln(buf, in)) {
+    if (buf[0] == 'K') {
+      double px, py;
+      int tw, th, an, kd, ix, iy;
+      bool ok = sscanf(buf + 1, "%lf %lf %d %d %d %d", &px, &py, &tw, &th, &an, &kd) == 6;
+      if (!ok) { /* its text goes with it */
+        rd_ln(buf, in);
+        continue;
+      }
+      turn(f, px, py, &ix, &iy);
+      an = an + 180 >= 360 ? an - 180 : an + 180;
+      fprintf(out, "K %4d %4d %4d %4d %4d %1d\n", ix, iy, tw, th, an, kd);
+      if (rd_ln(buf, in)) /* the text itself */
+        fprintf(out, "%s\n", buf);
+      continue;
+    }
+    flip_ln(f, buf, out);
+  }
+  fclose(in);
+  out_close(out);
+  /* a drawing half replaced would be lost to the report; the turned file
+     keeps the name the drawing has on disk */
+  std::string dst = plat_path(name, false);
+  if (remove(dst.c_str()) != 0)
+    err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
+  std::string src = plat_path("ZUMEN.TMP", false);
+  if (rename(src.c_str(), dst.c_str()) != 0)
+    err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
+  return 0;
+}

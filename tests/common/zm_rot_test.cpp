@@ -1,0 +1,107 @@
+/* turning drawing files upside down and the ZUMEN.DAT switch */
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/zm_rot.h"
+#include "tests/util.h"
+
+using ZmRot = TmpDir;
+
+namespace {
+
+/* The turn is about (2050, 3250) by an angle a hair below pi: the exact
+   mirror is (4100 - x, 6500 - y), and a coordinate that lands below its
+   mirror truncates one unit lower.  sin(angle) > 0, so the new x lands below
+   when y < 3250 and the new y lands below when x > 2050. */
+int mx(int x, int y) { return 4100 - x - (y < 3250 ? 1 : 0); }
+int my(int x, int y) { return 6500 - y - (x > 2050 ? 1 : 0); }
+
+std::string fmt(const char *f, int a, int b, int c, int d)
+{
+  char s[128];
+  snprintf(s, sizeof s, f, a, b, c, d);
+  return s;
+}
+
+} // namespace
+
+TEST_F(ZmRot, PointTurnScaleAndMove)
+{
+  double x, y;
+  /* a quarter turn clockwise: (1, 0) about the origin goes to (0, -1), then x2 and moved */
+  zm_rot(1, 0, 0, 0, 0.0, 1.0, 2.0, 10, 20, &x, &y);
+  EXPECT_DOUBLE_EQ(x, 10.0);
+  EXPECT_DOUBLE_EQ(y, 18.0);
+  zm_rot(3, 5, 1, 1, -1.0, 0.0, 1.0, 1, 1, &x, &y); /* half turn */
+  EXPECT_DOUBLE_EQ(x, -1.0);
+  EXPECT_DOUBLE_EQ(y, -3.0);
+}
+
+TEST_F(ZmRot, FlipTurnsEveryCommand)
+{
+  wr_file("B_T.PZK", crlf("B_T.PZK\n46  65\n"
+                          "L  100  300 4000  300 0 3\n"
+                          "K  310 6000  120  120   90 2\n"
+                          "《外力》\n"
+                          "K 1000 1000   70   70    0 2\n"
+                          "L 1000 2000\n"
+                          "K 1000 1000   70   70  180 2\n"
+                          "abc\n"
+                          "K 3000 4000   70   70  270 2\n"
+                          "def\n"
+                          "Y 1000 2000 1500 2000   50   30 2\n"
+                          "P 2050 3250 2050 3000 2300 3250 2\n"
+                          "A 1000 3250   17 2\n"
+                          "#\n"
+                          "X something\n"
+                          "L 1 1 1 1 0 1"));
+  EXPECT_EQ(zm_flip("b_t.pzk", 100, 3900, 300, 5900), 0);
+  std::string want = "B_T.PZK\n46  65\n";
+  want += "L 3999 6200   99 6199 0 3\n";                  /* the first frame line */
+  want += "K 3790  500  120  120  270 2\n《外力》\n";
+  want += fmt("K %4d %4d   70   70  180 2\n", mx(1000, 1000), my(1000, 1000), 0, 0);
+  want += "L 1000 2000\n"; /* a text line that looks like a command is copied */
+  want += fmt("K %4d %4d   70   70    0 2\n", mx(1000, 1000), my(1000, 1000), 0, 0) + "abc\n";
+  want += fmt("K %4d %4d   70   70   90 2\n", mx(3000, 4000), my(3000, 4000), 0, 0) + "def\n";
+  want += fmt("Y %4d %4d %4d %4d   50   30 2\n", mx(1000, 2000), my(1000, 2000), mx(1500, 2000), my(1500, 2000));
+  /* the centre stays put; a point straight below it or beside it moves along one axis */
+  want += fmt("P %4d %4d %4d %4d ", 2050, 3250, mx(2050, 3000), my(2050, 3000)) +
+          fmt("%4d %4d  2\n", mx(2300, 3250), my(2300, 3250), 0, 0);
+  want += fmt("A %4d %4d   17 2\n", mx(1000, 3250), 3250, 0, 0); /* circles are kept */
+  /* "#" and unknown lines dropped; the last line has no line end and is not taken */
+  EXPECT_EQ(rd_file("B_T.PZK"), crlf(want));
+  EXPECT_FALSE(std::filesystem::exists("ZUMEN.TMP"));
+  EXPECT_EQ(mx(1000, 1000), 3099); /* the rule itself, worked once by hand */
+  EXPECT_EQ(my(3000, 4000), 2499);
+}
+
+TEST_F(ZmRot, MissingDrawingIsLeftAlone)
+{
+  EXPECT_EQ(zm_flip("NONE.PZK", 100, 3900, 300, 5900), 0);
+  EXPECT_FALSE(std::filesystem::exists("NONE.PZK"));
+  EXPECT_FALSE(std::filesystem::exists("ZUMEN.TMP"));
+}
+
+TEST_F(ZmRot, ScratchFileNotCreatableIsFatal)
+{
+  wr_file("B_T.PZK", crlf("B_T.PZK\n46  65\nL  100  300 4000  300 0 3\n"));
+  std::filesystem::create_directory("zumen.tmp");
+  EXPECT_EXIT(zm_flip("B_T.PZK", 100, 3900, 300, 5900), ::testing::ExitedWithCode(1),
+              U8(u8"ZUMEN.TMP"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+TEST_F(ZmRot, ZumenDatValue)
+{
+  EXPECT_EQ(zm_turn(), 0); /* no file */
+  struct {
+    const char *txt;
+    int turn;
+  } cs[] = {{"1\r\n", 1}, {"0001\r\n", 1}, {"00001\r\n", 0}, {"0\r\n", 0}, {"12\r\n", 12}, {"abc\r\n", 0}};
+  for (const auto &c : cs) {
+    wr_file("zumen.dat", c.txt);
+    EXPECT_EQ(zm_turn(), c.turn) << c.txt;
+  }
+}

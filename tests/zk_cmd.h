@@ -1,0 +1,48 @@
+/* zk_cmd.h: expected drawing commands, and what a writer puts into a scratch file */
+#pragma once
+#include <cstdio>
+#include <string>
+
+#include "tests/util.h"
+
+inline std::string L(int a, int b, int c, int d, int s, int w)
+{
+  char buf[64];
+  snprintf(buf, sizeof buf, "L %4d %4d %4d %4d %1d %1d\n", a, b, c, d, s, w);
+  return buf;
+}
+
+inline std::string K(int x, int y, int t, int ang, const std::string &txt)
+{
+  char buf[64];
+  snprintf(buf, sizeof buf, "K %4d %4d %4d %4d %4d 2\n", x, y, t, t, ang);
+  return buf + txt + "\n";
+}
+
+/* a dimension line with both heads, 40 by 20 */
+inline std::string Y(int a, int b, int c, int d)
+{
+  char buf[64];
+  snprintf(buf, sizeof buf, "Y %4d %4d %4d %4d   40   20 2\n", a, b, c, d);
+  return buf;
+}
+
+/* the tide mark at a quarter turn, worked by hand: (X + a, Y + b) -> (X + b, Y - a) */
+inline std::string wlmk90(int X, int Yp)
+{
+  const int p[6][4] = {{0, 0, -25, -50}, {-25, -50, 25, -50}, {25, -50, 0, 0},
+                       {-75, 10, 75, 10}, {-50, 20, 50, 20},   {-25, 30, 25, 30}};
+  std::string s;
+  for (const auto &q : p)
+    s += L(X + q[1], Yp - q[0], X + q[3], Yp - q[2], 0, 2);
+  return s;
+}
+
+/* runs f with a scratch file in the current folder and returns what it wrote */
+template <class F> std::string zk_out(F f)
+{
+  FILE *fp = fopen("zk_out.txt", "wb");
+  f(fp);
+  fclose(fp);
+  return rd_file("zk_out.txt");
+}
