@@ -62,6 +62,12 @@ TEST(KzmDim, PlacementCases)
       {"as wide as its interval", {1.0, 2.0}, 0, "1.00", 0, 1000},
       /* w 125 > tw 100: centred on 1100..1225 */
       {"room inside", {1.0, 1.25, 0.25}, 1, "1.25", 0, (1100 + 1225) / 2 - 50},
+      /* the second interval counts 200 to its left whatever the first is: w 50,
+         rr 75, lr 250: ends at 1075 (with the first's 25, lr2 = rr2 would centre it) */
+      {"second interval, fixed room to the left", {0.25, 0.5, 0.25}, 1, "0.50", 0, 1075 - 100},
+      /* the third interval compares 200 two to the left, not the first interval:
+         w 25, rr = lr = 50, total 75; rr2 25 + 100 < lr2 25 + 200: ends at 1075 */
+      {"third interval, fixed room two to the left", {0.25, 0.25, 0.25, 0.25, 1.0}, 2, "0.25", 2, 1075 - 100},
   };
   for (const pcase &c : cs) {
     SCOPED_TRACE(c.what);

@@ -43,6 +43,27 @@ std::set<std::string> sheets()
   return s;
 }
 
+/* run in the current folder: the report data and every sheet against the reviewed copies in gd */
+void expect_sheets(const std::string &gd)
+{
+  run_res r = run_exe(CAISDIM_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_EQ(mask_hdr(rd_file("QTVKESON.PDT")), mask_hdr(rd_file(gd + "QTVKESON.PDT")));
+  std::set<std::string> want;
+  for (const auto &e : fs::directory_iterator(gd))
+    if (e.path().extension() == ".PZK")
+      want.insert(e.path().filename().string());
+  EXPECT_EQ(sheets(), want);
+  for (const std::string &nm : want) {
+    SCOPED_TRACE(nm);
+    EXPECT_TRUE(rd_file(nm) == rd_file(gd + nm)) << "differs from the reviewed copy";
+  }
+}
+
+const std::string golden_dir = std::string(EXAMPLES_DIR) + "/../tests/golden/caisdim/";
+
 } // namespace
 
 class Caisdim : public TmpDir, public ::testing::WithParamInterface<const char *> {};
@@ -58,21 +79,20 @@ INSTANTIATE_TEST_SUITE_P(Examples, Caisdim, ::testing::Values("caisson-breakwate
 TEST_P(Caisdim, ExampleSheets)
 {
   copy_example(GetParam());
-  const std::string gd = std::string(EXAMPLES_DIR) + "/../tests/golden/caisdim/" + GetParam() + "/";
-  run_res r = run_exe(CAISDIM_EXE);
-  EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
-  EXPECT_EQ(mask_hdr(rd_file("QTVKESON.PDT")), mask_hdr(rd_file(gd + "QTVKESON.PDT")));
-  std::set<std::string> want;
-  for (const auto &e : fs::directory_iterator(gd))
-    if (e.path().extension() == ".PZK")
-      want.insert(e.path().filename().string());
-  EXPECT_EQ(sheets(), want);
-  for (const std::string &nm : want) {
-    SCOPED_TRACE(nm);
-    EXPECT_TRUE(rd_file(nm) == rd_file(gd + nm)) << "differs from the reviewed copy";
-  }
+  expect_sheets(golden_dir + GetParam() + "/");
+}
+
+/* parts 0, 3, 5, 7 and 9: a caisson with trapezoidal footings on both sides and
+   3 x 3 unequal cells; a cellular block with a far trapezoidal footing and two
+   unequal cells across; a caisson of one cell across with a far horizontal
+   footing; a cellular block with a 12.5 m footing on the origin's side; a tall
+   caisson without footing whose scale the height decides */
+TEST_F(Caisdim, MixedPartsSheets)
+{
+  copy_example("caisson-breakwater");
+  fs::copy_file(std::string(EXAMPLES_DIR) + "/../tests/caisdim/mixed-parts.cal", "QTVBLK.CAL",
+                fs::copy_options::overwrite_existing);
+  expect_sheets(golden_dir + "mixed-parts/");
 }
 
 /* without a caisson or cellular block nothing is written and the run ends normally */
