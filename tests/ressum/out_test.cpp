@@ -186,6 +186,10 @@ TEST_F(MatOut, SlipAndEccentricRows)
        {"  │      ├────────┼────────────┼────────────┤",
         "  │      │偏心傾斜荷重    │  ──────────  │   F= 1.500 ≧ Fa= 1.200│",
         "  └───┴────────┴────────────┴────────────┘"}},
+      {"second circular only, slot 1 only: its own separator opens the block", true, {0, 0, 0}, {0, 0, 1.5}, 0,
+       {"  │          ├──────┼────────────┼────────────┤",
+        "  │          │            │  ──────────  │Fmin= 1.500 ≧ Fa= 1.300│",
+        "  └─────┴──────┴────────────┴────────────┘"}},
       {"two columns: slot 1 is not shown", false, {1.4, 0, 0}, {0, 1.5, 0}, 1,
        {"  │      ├────────┼────────────┤", "  │      │偏心傾斜荷重    │   F= 1.000 ＜ Fa= 1.200│",
         "  ├───┴─┬──────┼────────────┤", "  │直線すべり│直線        │Fmin= 1.400 ≧ Fa= 1.300│",
@@ -236,5 +240,20 @@ TEST_F(MatOut, PointNames)
     std::vector<std::string> ln = body("B_MAT00.PFM");
     ASSERT_GT(ln.size(), 9u);
     EXPECT_EQ(ln[9], std::string("  │滑  動│") + c.label + "│      0.000 ≧ 0.000    │");
+  }
+}
+
+/* the title names the tide by its index; 3 is the arbitrary tide of QTVKKK.DAT */
+TEST_F(MatOut, TideNames)
+{
+  const char *want[4] = {"   〔Ｈ.Ｗ.Ｌ時  -0.500m〕 A 断面", "   〔Ｌ.Ｗ.Ｌ時  -0.500m〕 A 断面",
+                         "   〔H.H.W.L 時  -0.500m〕 A 断面", "   〔任意時  -0.500m〕 A 断面"};
+  for (int t = 0; t < 4; ++t) {
+    SCOPED_TRACE(t);
+    m0().tide = t, m0().tlv = -0.5;
+    mat_out();
+    std::vector<std::string> ln = body("B_MAT00.PFM");
+    ASSERT_GT(ln.size(), 5u);
+    EXPECT_EQ(ln[5], want[t]);
   }
 }

@@ -133,7 +133,7 @@ TEST_F(MatRd, GroundCodesToSurfaces)
   } cs[] = {
       {0, 2, "砂 質 土 面", "", 0, -1}, {1, 3, "砂 質 土 面", "粘 性 土 面", 0, 1},
       {2, 2, "粘 性 土 面", "", 1, -1}, {3, 3, "砂 質 土 面", "改良地盤面", 0, 2},
-      {4, 2, "改良地盤面", "", 2, -1},
+      {4, 2, "改良地盤面", "", 2, -1}, {5, 2, "改良地盤面", "", 2, -1}, /* any other code: improved ground */
   };
   for (auto &c : cs) {
     SCOPED_TRACE(c.code);
@@ -242,13 +242,15 @@ TEST_F(MatRd, SlipFactorsAndLabels)
   ASSERT_EQ(pr_n, 2);
   /* 20 bytes: seven characters fit into 15 bytes, the eighth would be split */
   const std::string lng = "置換砂層上面の地盤線";
+  /* blanks around a label are its own: only the line end goes */
+  auto lab_of = [](int r, int i) { return i == 8 ? fmt(" L%d-%d  ", r, i) : fmt("L%d-%d", r, i); };
   std::vector<std::string> ln{"任意潮位の名前が長すぎる"}; /* 24 bytes, cut to 14 */
   for (int r = 0; r < 4; ++r) {
     ln.push_back("heading " + std::to_string(r));
     ln.push_back(fmt("%d.1,1.2,%d.3,1.3,%d.5,1.0", r, r, r));
     ln.push_back(fmt("0,0,%d.2,1.3", r)); /* slot 1: circular only */
     for (int i = 0; i < 10; ++i)
-      ln.push_back(i == 7 && r == 3 ? lng : fmt("L%d-%d", r, i));
+      ln.push_back(i == 7 && r == 3 ? lng : lab_of(r, i));
   }
   wr_lines("QTVKKK.DAT", ln);
   mat_kkk();
@@ -267,7 +269,7 @@ TEST_F(MatRd, SlipFactorsAndLabels)
     const char *lab[10] = {m.snm[0], m.snm2[0], m.snm[1], m.snm2[1], m.snm[2],
                            m.snm2[2], m.enm, m.slnm[0], m.slnm[1], m.slnm[2]};
     for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(std::string(lab[i]), i == 7 && r == 3 ? lng.substr(0, 14) : fmt("L%d-%d", r, i)) << i;
+      EXPECT_EQ(std::string(lab[i]), i == 7 && r == 3 ? lng.substr(0, 14) : lab_of(r, i)) << i;
   }
   /* one line short of 1 + 13 lines per pair and section */
   ln.pop_back();
