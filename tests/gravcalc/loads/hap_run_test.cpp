@@ -205,3 +205,21 @@ TEST_F(GivenRun, NegativeSeismicDepthRefused)
       << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
+
+/* a rock-founded wall: the crown flag of the given distribution decides the water line of the
+   below-tide step of the same case */
+TEST_F(GivenRun, CrownFlagOfTheGivenDistributionReachesTheBuoyancy)
+{
+  given_files(1);
+  set_line("QTVJKN.CAL", 11, "1");    /* founded on rock */
+  set_line("QTVJKN.CAL", 286, "4.00"); /* the crown: below the H.W.L. crest record's top 5.0 */
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  /* H.W.L. crest, pressure above the crown: water 10 m over the crown, the whole crown is
+     below it: (2 x 3 + 12 x 1.5) m2 x (22.6 - 12.5) = 242.400 at 16 - (6 x 2 + 18 x 9) / 24
+     = 8.750 from the landward toe, 2121.000 */
+  EXPECT_NE(rd_file("B_FRV00B.PFM").find("242.400│   8.750│  2121.000│"), std::string::npos);
+  /* H.W.L. trough, record top 1.8 under the crown: no flag, the line runs from 1.8 at the
+     front to the tide at the back and leaves the crown (from +2.0) dry */
+  EXPECT_EQ(rd_file("B_FRV01B.PFM").find("上部工"), std::string::npos);
+}
