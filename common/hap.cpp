@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "common/frame.h"
-#include "common/jkn.h"
 #include "platform/plat.h"
 
 hap_rec hap_in[8];
@@ -50,14 +49,14 @@ static bool tail_blank(hap_f &r)
   return true;
 }
 
-int hap_rd()
+int hap_rd(bool need)
 {
   for (hap_rec &h : hap_in)
     for (int j = 0; j < 8; ++j)
       h.z[j][0] = h.z[j][1] = h.p[j][0] = h.p[j][1] = 0.0;
   hap_f r{plat_open("QTVHAP.CAL", "rt"), 0, {}};
   if (!r.fp) {
-    if (hap_sw != 0) /* the wave stage would find no pressure and report success */
+    if (need) /* the wave stage would find no pressure and report success */
       err_end("条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
     return 0;
   }

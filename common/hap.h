@@ -12,4 +12,6 @@ struct hap_rec {
 
 extern hap_rec hap_in[8];
 
-int hap_rd();
+/* need: a missing file is fatal (gravcalc with given pressures); otherwise
+   it reads as a file without distributions */
+int hap_rd(bool need);
