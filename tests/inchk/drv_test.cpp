@@ -1,4 +1,5 @@
 /* the scratch file of the check list split into its pages */
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -7,7 +8,7 @@
 #include "common/knt.h"
 #include "common/rpt.h"
 #include "inchk/drv.h"
-#include "tests/util.h"
+#include "tests/inchk/fix.h"
 
 using Pages = TmpDir;
 
@@ -93,4 +94,42 @@ TEST_F(Pages, ScratchFileThatCannotBeReadIsFatal)
   EXPECT_EXIT(chk_split(), ::testing::ExitedWithCode(1),
               U8(u8"error: ファイル \\(CHKCNT.TMP\\) がオープンできません。"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
+/* the chapter headings of CHKLIST.TMP in their order, by the standard and the switches */
+TEST_F(Pages, ChaptersByTheSwitches)
+{
+  struct {
+    const char *kijun, *gen_sw, *hap_sw;
+    std::vector<std::string> want;
+  } cases[] = {
+      {"1", "0", "0", {"【波浪条件】", "砕波影響"}},
+      {"2", "1", "1", {"【波浪条件】", "波圧式係数α1", "【波浪条件：終局／使用限界時】", "【波浪条件：疲労限界時】"}},
+      {"0", "2", "2", {"【波浪条件】", "波圧式係数α1"}},
+  };
+  const char *all[] = {"【基本条件-１】", "【基本条件-４】", "【波浪条件】", "砕波影響", "波圧式係数α1",
+                       "【波浪条件：終局／使用限界時】", "【波浪条件：疲労限界時】", "【地盤条件】", "【検討点】",
+                       "【その他の外力】", "【寸法線用構成点】", "【波圧強度】"};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.kijun);
+    jkn_fix({{6, c.kijun}, {203, c.gen_sw}, {324, c.hap_sw}});
+    chk_list();
+    std::string s = rd_file("CHKLIST.TMP");
+    std::vector<std::string> want = {"【基本条件-１】", "【基本条件-４】"};
+    want.insert(want.end(), c.want.begin(), c.want.end());
+    for (const char *t : {"【地盤条件】", "【検討点】", "【その他の外力】", "【寸法線用構成点】"})
+      want.push_back(t);
+    if (std::string(c.hap_sw) == "1")
+      want.push_back("【波圧強度】");
+    std::vector<std::pair<size_t, std::string>> got;
+    for (const char *t : all)
+      if (s.find(t) != std::string::npos)
+        got.emplace_back(s.find(t), t);
+    std::sort(got.begin(), got.end());
+    std::vector<std::string> seq;
+    for (auto &g : got)
+      seq.push_back(g.second);
+    EXPECT_EQ(seq, want);
+    EXPECT_EQ(s.rfind("@-1\r\n\r\n\r\n", 0), 0u); /* written in text mode */
+  }
 }
