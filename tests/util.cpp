@@ -64,6 +64,15 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
   wr_file(path, out);
 }
 
+std::string mask_hdr(const std::string &s)
+{
+  size_t a = s.find('\n');
+  if (a == std::string::npos)
+    return s;
+  size_t b = s.find('\n', a + 1);
+  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
 run_res run_exe(const std::string &exe)
 {
   std::string err = "/tmp/gw_err." + std::to_string(getpid());

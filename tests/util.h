@@ -24,6 +24,9 @@ std::string crlf(const std::string &lf);                   /* LF -> CR LF */
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
 
+/* line 2 of a report data file, the run date, replaced by a mark */
+std::string mask_hdr(const std::string &s);
+
 struct run_res {
   int code;
   std::string err; /* stderr, UTF-8 */

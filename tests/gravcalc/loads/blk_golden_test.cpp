@@ -9,16 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/* line 2 of a report data file carries the run date */
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
-
 /* the outputs of the weight stage: chapters, per-plane tables and the part
    tables of every part kind */
 bool weight_file(const std::string &nm)

@@ -17,16 +17,6 @@ namespace fs = std::filesystem;
 
 static const std::string gold = std::string(EXAMPLES_DIR) + "/../tests/golden/caisson-breakwater/";
 
-/* line 2, the run date, is not compared */
-static std::string mask2(const std::string &s)
-{
-  size_t a = s.find('\n');
-  if (a == std::string::npos)
-    return s;
-  size_t b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
-}
-
 class Example : public TmpDir {
 protected:
   void SetUp() override
@@ -83,7 +73,7 @@ protected:
     for (const std::string &n : want) {
       std::string got = rd_file(n);
       if (n.size() > 4 && n.substr(n.size() - 4) == ".PDT")
-        got = mask2(got);
+        got = mask_hdr(got);
       if (upd)
         wr_file(gold + n, got);
       EXPECT_TRUE(got == rd_file(gold + n)) << n;
@@ -195,7 +185,7 @@ TEST_F(ExampleRun, WaveFilesOfEveryCase)
     std::string nm = e.path().filename().string();
     std::string got = rd_file(nm), want = rd_file(e.path().string());
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask2(got);
+      got = mask_hdr(got);
     EXPECT_TRUE(got == want) << nm;
     n++;
   }
