@@ -88,7 +88,7 @@ static void kh_page2(FILE *fp)
       fputs("全ての検討面で波圧強度を使用\n", fp);
   }
   chk_lbl(fp, " ◎ 重複波－部分砕波帯での揚圧力               ", upl_pb == 0, "p1からの比例計算値を使用\n",
-      "pbの値を使用\n");
+          "pbの値を使用\n");
   fputs(" ◎ 設計潮位より検討面が上にある場合の揚圧力   ", fp);
   if (upl_abv == 0) {
     fputs("pu又は波圧強度を使用\n", fp);
@@ -103,13 +103,13 @@ static void kh_page3(FILE *fp)
 {
   fputs("【基本条件-３】\n\n", fp);
   chk_lbl(fp, " ◎ 偏心量 e<0 の場合の反力                    ", e_neg_rct == 0, "等分布とする\n",
-      "偏心の方向を逆にする\n");
+          "偏心の方向を逆にする\n");
   chk_lbl(fp, " ◎ 偏心量 e<0 の場合の分散角                  ", e_neg_ang == 0,
-      "30ﾟ+θ,30ﾟ-θ ( θ=tan-1(H/V) )\n", "30ﾟ   ,30ﾟ    ( θ=0 )\n");
+          "30ﾟ+θ,30ﾟ-θ ( θ=tan-1(H/V) )\n", "30ﾟ   ,30ﾟ    ( θ=0 )\n");
   chk_lbl(fp, " ◎ 背面側分散角                               ", back_ang == 0, "30ﾟ-θ ( θ=tan-1(H/V) )\n",
-      "30ﾟ    ( θ=0 )\n");
+          "30ﾟ    ( θ=0 )\n");
   chk_lbl(fp, " ◎ 2層目の地盤反力の計算方法                  ", lay2_mth == 0, "1層目の地盤反力より求める\n",
-      "壁体底面の地盤反力より求める\n");
+          "壁体底面の地盤反力より求める\n");
 }
 
 static void kh_page4(FILE *fp)
@@ -117,9 +117,9 @@ static void kh_page4(FILE *fp)
   fputs("【基本条件-４】\n\n", fp);
   /* the label stands twice: the second line is the conversion of h1 */
   chk_lbl(fp, " ◎ 裏込め土圧                                 ", bf_sw == 0, "支持力計算で考慮しない\n",
-      "支持力計算で考慮する\n");
+          "支持力計算で考慮する\n");
   chk_lbl(fp, " ◎ 裏込め土圧                                 ", bf_h1 == 0, "γ/γ'の比率でh1を換算する\n",
-      "換算しない\n");
+          "換算しない\n");
   fputs("\n", fp);
 }
 

@@ -8,8 +8,8 @@ static const char nil[] = "    ─────"; /* the cell of a value not in u
 static const char tide_hd[] =
     "                            Ｈ.Ｗ.Ｌ      Ｌ.Ｗ.Ｌ   Ｈ.Ｈ.Ｗ.Ｌ     任意潮位  \n";
 
-/* the columns of one page: the per-tide arrays of the design data or a
-   limit-state set, and whether a column is shown */
+/* the four columns of a page: the per-tide arrays of the design data or of
+   the limit-state set; use, when given, blanks the tides not examined */
 struct wcol {
   const int *use;
   const double *lv, *h13, *hmax, *wav_t, *wav_l, *gl_hb, *beta, *alp1, *alp2;
@@ -17,7 +17,9 @@ struct wcol {
   const double (*lam)[3];
 };
 
-enum wrow { R_LV, R_SAIHA, R_H13, R_HMAX, R_WLSW, R_T, R_L, R_HB, R_SHOG, R_BETA, R_ALP1, R_ALP2, R_LAM1, R_LAM2, R_LAM3 };
+enum wrow {
+  R_LV, R_SAIHA, R_H13, R_HMAX, R_WLSW, R_T, R_L, R_HB, R_SHOG, R_BETA, R_ALP1, R_ALP2, R_LAM1, R_LAM2, R_LAM3
+};
 
 static void cell(FILE *fp, const wcol &c, int s, wrow r)
 {
@@ -142,7 +144,7 @@ void chk_wlim(FILE *fp)
       {"    衝撃砕波力の考慮  ", R_SHOG}, {"    補正係数λ1       ", R_LAM1},
       {"    補正係数λ2       ", R_LAM2}, {"    補正係数λ3       ", R_LAM3},
       {"    入射角β          ", R_BETA}};
-  static const wline fp_[] = {
+  static const wline gyo[] = {
       {"    潮  位            ", R_LV},   {"    有義波高 H1/3     ", R_H13},
       {"    波長ＳＷ          ", R_WLSW}, {"    周期   Ｔ         ", R_T},
       {"    波長   Ｌ         ", R_L},    {"    波圧式係数α1     ", R_ALP1},
@@ -159,7 +161,7 @@ void chk_wlim(FILE *fp)
   if (kijun == 1)
     rows(fp, c, hb, 13);
   else
-    rows(fp, c, fp_, 8);
+    rows(fp, c, gyo, 8);
 }
 
 void chk_wfat(FILE *fp)
