@@ -11,6 +11,7 @@
 #include "gravcalc/loads/hat_tbl.h"
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/loads/rm_frc.h"
 #include "gravcalc/work.h"
 
 int crn_flg;
@@ -50,11 +51,15 @@ int hat_kow(FILE *fp)
   hk_head(fp);
   hk_rep(fp);
   /* read after the crest: a degenerate slope line has switched it off */
-  if (slope_sw == 1 && cur_pat == 0)
-    no_load(false, false); /* the sloping-top forces join here */
-  else
+  if (slope_sw == 1 && cur_pat == 0) {
+    for (int i = 0; i < nknt; i++)
+      rm_frc(i);
+    for (int i = 0; i < nknt; i++)
+      rm_rep(i, fp);
+  } else {
     for (int i = 0; i < nknt; i++)
       hat_tbl(i, fp);
+  }
   yk_rep(fp);
   for (int i = 0; i < nknt; i++)
     yat_tbl(i, fp);

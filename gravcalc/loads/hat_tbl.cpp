@@ -33,6 +33,41 @@ static void tb_none(FILE *fp, int i, const char *tmpl, const char *ref, const ch
   pfm_end(t);
 }
 
+hat_row hat_rowc(int i, int j, int m)
+{
+  const ha_rec &h = ha[i];
+  double zt = h.z[j][0], zb = h.z[j][1], zp = knt[i].pz[cur_pat];
+  hat_row w;
+  w.kind = h.kind[j] == 3 ? 3 : 4;
+  w.dz = zt - zb;
+  w.p = h.p[j][m];
+  if (w.kind == 3) {
+    w.P = rn(0.5 * w.p * w.dz);
+    w.y = rn(zt - (m + 1) * w.dz / 3.0 - zp);
+  } else {
+    w.P = rn(w.dz * w.p);
+    w.y = rn((zt + zb) / 2.0 - zp);
+  }
+  w.M = rn(w.y * w.P);
+  return w;
+}
+
+void hat_head(pfm_t &t)
+{
+  pfm_add(t, "%s", "    ┌─┬────────────┬─────┬────┬──────┐");
+  pfm_add(t, "%s", "    │  │    計   算   式        │ 水平波力 │作用長さ│  ﾓｰﾒﾝﾄ Ｍ$Sp$Z │");
+  pfm_add(t, "%s", "    │NO│      波圧強度    高 さ │ Ｐ(kN/m) │  ｙ(m) │  (kN･m/m)  │");
+  pfm_add(t, "%s", "    ├─┼────────────┼─────┼────┼──────┤");
+}
+
+void hat_line(pfm_t &t, int no, const hat_row &r)
+{
+  if (r.kind == 3)
+    pfm_add(t, "    │%2d│ 1/2 x%8.3f x%7.3f │%10.3f│%8.3f│%12.3f│", no, r.p, r.dz, r.P, r.y, r.M);
+  else
+    pfm_add(t, "    │%2d│      %8.3f x%7.3f │%10.3f│ %7.3f│%12.3f│", no, r.p, r.dz, r.P, r.y, r.M);
+}
+
 int hat_tbl(int i, FILE *fp)
 {
   ha_rec &h = ha[i];
@@ -56,39 +91,18 @@ int hat_tbl(int i, FILE *fp)
   tb_dir(fp, i, r + 12, "QTV_HAT.PFM", "[4]", t);
   pfm_add(t, "%s", "");
   knt_ttl(t, i);
-  pfm_add(t, "%s", "    ┌─┬────────────┬─────┬────┬──────┐");
-  pfm_add(t, "%s", "    │  │    計   算   式        │ 水平波力 │作用長さ│  ﾓｰﾒﾝﾄ Ｍ$Sp$Z │");
-  pfm_add(t, "%s", "    │NO│      波圧強度    高 さ │ Ｐ(kN/m) │  ｙ(m) │  (kN･m/m)  │");
-  pfm_add(t, "%s", "    ├─┼────────────┼─────┼────┼──────┤");
-  double zp = knt[i].pz[cur_pat];
+  hat_head(t);
   int no = 0;
   for (int j = 0; j < h.nabove; j++) {
-    double zt = h.z[j][0], zb = h.z[j][1], dz = zt - zb;
     h.P[j][0] = h.P[j][1] = 0.0;
-    if (h.kind[j] == 3) {
-      for (int m = 0; m < 2; m++) {
-        double p = h.p[j][m];
-        if (p < 1e-5)
-          continue;
-        double P = rn(0.5 * p * dz);
-        double y = rn(zt - (m + 1) * dz / 3.0 - zp);
-        double M = rn(y * P);
-        h.P[j][m] = P;
-        pfm_add(t, "    │%2d│ 1/2 x%8.3f x%7.3f │%10.3f│%8.3f│%12.3f│", ++no, p, dz, P, y, M);
-        gg.ph += P;
-        gg.mph += M;
-      }
-    } else {
-      double p = h.p[j][0];
-      if (p < 1e-5)
+    for (int m = 0; m < (h.kind[j] == 3 ? 2 : 1); m++) {
+      if (h.p[j][m] < 1e-5)
         continue;
-      double P = rn(dz * p);
-      double y = rn((zt + zb) / 2.0 - zp);
-      double M = rn(y * P);
-      h.P[j][0] = P;
-      pfm_add(t, "    │%2d│      %8.3f x%7.3f │%10.3f│ %7.3f│%12.3f│", ++no, p, dz, P, y, M);
-      gg.ph += P;
-      gg.mph += M;
+      hat_row w = hat_rowc(i, j, m);
+      h.P[j][m] = w.P;
+      hat_line(t, ++no, w);
+      gg.ph += w.P;
+      gg.mph += w.M;
     }
   }
   pfm_add(t, "%s", "    ├─┴────────────┼─────┼────┼──────┤");

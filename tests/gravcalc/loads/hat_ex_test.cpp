@@ -117,23 +117,48 @@ TEST_F(Example, LowWaterTrough)
   compare({"B_HAT11A.PFM", "B_HAT11B.PFM", "B_YAT11A.PFM", "B_YAT11B.PFM", "QV111HAT.PDT"});
 }
 
-/* the paths whose loads come from elsewhere leave none behind, not an earlier case's */
-TEST_F(Example, SlopingTopLeavesTheWaveForceToItsOwnTables)
+static const std::string gold_sl = std::string(EXAMPLES_DIR) + "/../tests/golden/sloping-top/";
+
+/* a sloping top on the crown face, its foot at the caisson top +2.00 */
+static void slope_on()
 {
-  run(0, 0, 2);
-  ASSERT_GT(g[1].ph, 0.0);
   slope_sw = 1;
   slope_p[0][0] = 1.0;
   slope_p[0][1] = 3.0;
-  slope_p[1][0] = 3.0;
+  slope_p[1][0] = 2.0;
   slope_p[1][1] = 5.0;
-  std::filesystem::remove("B_HAT00A.PFM");
+}
+
+/* the crest takes the sloping-top tables and forces; the trough after it goes back to
+   the plain table and leaves no vertical force behind, for the totals would count it */
+TEST_F(Example, SlopingTopCrestThenTrough)
+{
+  slope_on();
   run(0, 0, 2);
-  EXPECT_EQ(g[1].ph, 0.0);
-  EXPECT_FALSE(fs::exists("B_HAT00A.PFM"));
+  EXPECT_EQ(written(), (std::vector<std::string>{"B_HAT00A.PFM", "B_HAT00B.PFM", "B_SH00.PZK", "B_YAT00A.PFM",
+                                                 "B_YAT00B.PFM", "QV001HAT.PDT"}));
+  EXPECT_TRUE(mask2(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
+  EXPECT_TRUE(rd_file("B_HAT00B.PFM") == rd_file(gold_sl + "B_HAT00B.PFM"));
+  /* plane b: 634.616 upright + 148.872 horizontal; vertical 99.248 at 14.043 */
+  EXPECT_DOUBLE_EQ(g[1].ph, 634.616 + 148.872);
+  EXPECT_DOUBLE_EQ(g[1].mph, 3967.619 + 2000.244);
+  EXPECT_DOUBLE_EQ(g[1].pv, 99.248);
+  EXPECT_DOUBLE_EQ(g[1].mpv, 1393.74);
   EXPECT_DOUBLE_EQ(g[1].u, 439.784); /* the uplift is unchanged */
-  EXPECT_EQ(ha[1].nseg, 3);          /* split at the slope's foot +3.00 */
-  EXPECT_DOUBLE_EQ(ha[1].z[0][1], 3.0);
+  EXPECT_EQ(ha[1].nseg, 3);          /* split at the slope's foot +2.00 */
+  EXPECT_DOUBLE_EQ(ha[1].z[0][1], 2.0);
+  run(0, 1, 2);
+  EXPECT_EQ(g[1].pv, 0.0);
+  EXPECT_EQ(g[1].mpv, 0.0);
+  EXPECT_EQ(rd_file("B_HAT01B.PFM"), rd_file(gold + "B_HAT01B.PFM"));
+  /* nor does an earthquake case after the crest */
+  run(0, 0, 2);
+  ASSERT_GT(g[1].pv, 0.0);
+  cur_case = 1;
+  cur_k = 2;
+  hat_kt();
+  EXPECT_EQ(g[1].pv, 0.0);
+  EXPECT_EQ(g[1].mpv, 0.0);
 }
 
 TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
@@ -194,4 +219,48 @@ TEST_F(ExampleRun, WaveFilesOfEveryCase)
   std::string s = rd_file("QV121HAT.PDT");
   EXPECT_EQ(s.substr(0, s.find('\r')), "動 水 圧　[L.W.L.  ]地震時,港外側");
   EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
+}
+
+/* the example breakwater with a sloping top from the caisson top at x 1.00 up the
+   crown face to +5.00 at x 3.00 (QTVJKN.CAL lines 350 and 351) */
+static void wr_sloping_example()
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy(e.path(), fs::path(".") / e.path().filename());
+  std::string s = rd_file("QTVJKN.CAL"), out;
+  size_t a = 0;
+  for (int n = 1; a < s.size(); n++) {
+    size_t b = s.find("\r\n", a);
+    if (b == std::string::npos)
+      b = s.size();
+    std::string ln = s.substr(a, b - a);
+    if (n == 350)
+      ln = "1";
+    else if (n == 351)
+      ln = "1.00,2.00,3.00,5.00";
+    out += ln + "\r\n";
+    a = b + 2;
+  }
+  wr_file("QTVJKN.CAL", out);
+}
+
+/* the whole program: the crest chapters and force tables of both tides */
+TEST_F(ExampleRun, SlopingTopCrestFiles)
+{
+  wr_sloping_example();
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  bool upd = std::getenv("GW_GOLDEN_UPDATE") != nullptr;
+  for (const char *nm : {"QV001HAT.PDT", "B_HAT00A.PFM", "B_HAT00B.PFM", "QV101HAT.PDT", "B_HAT10A.PFM",
+                         "B_HAT10B.PFM"}) {
+    std::string got = rd_file(nm);
+    if (std::string(nm).find(".PDT") != std::string::npos)
+      got = mask2(got);
+    if (upd)
+      wr_file(gold_sl + nm, got);
+    EXPECT_TRUE(got == rd_file(gold_sl + nm)) << nm;
+  }
+  /* the troughs and the uplift tables are those of the example without the slope */
+  for (const char *nm : {"B_HAT01B.PFM", "B_HAT11A.PFM", "B_YAT00B.PFM", "B_YAT10A.PFM"})
+    EXPECT_TRUE(rd_file(nm) == rd_file(gold + nm)) << nm;
 }

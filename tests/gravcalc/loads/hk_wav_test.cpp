@@ -332,6 +332,52 @@ TEST(HkYama, SlopeFootAtAPointAddsNone)
   EXPECT_DOUBLE_EQ(pl.z[1], 1.8);
 }
 
+/* the branches of the slope factors: slope (2, 1) to (5, 5), so tan^2 16/9 and
+   1/sin^2 1.5625, with a given wave length of 100 */
+TEST(HkYama, SlopeFactorBranches)
+{
+  struct {
+    double tide, hm;
+    double sl0, sl1, sl, v0, v1, v2, v;
+  } cs[] = {
+    /* H/L 0.06: -1.38 x 0.5625 + 0.46 x 0.5625 + 1.5625 = 1.045 above 1; dc -2:
+       1.1 - 0.22 = 0.88 raised to 1.1, less 0.3 gives 0.8 */
+    {3.0, 6.0, 1.045, 1.045, 1.045, 0.88, 1.1, 0.8, 0.8},
+    /* dc +1: 1.1 + 0.11 = 1.21 kept, less 0.3 gives 0.91 */
+    {0.0, 6.0, 1.045, 1.045, 1.045, 1.21, 1.21, 0.91, 0.91},
+    /* H/L 0.01: (0.46 - 0.23) x 0.5625 + 1.5625 = 1.691875 capped by 1/sin^2 = 1.5625,
+       a tie that goes to 1.562; 1.21 - 0.05 = 1.16 capped by 1.0 */
+    {0.0, 1.0, 1.691875, 1.691875, 1.562, 1.21, 1.21, 1.16, 1.0},
+  };
+  for (const auto &k : cs) {
+    hk_cnd c = base_cnd();
+    c.tide = k.tide;
+    c.wl = 1;
+    c.l_in = 100.0;
+    c.saiha = 2;
+    c.hmax = k.hm;
+    c.sp[0][0] = 2.0;
+    c.sp[0][1] = 5.0;
+    c.sp[1][0] = 1.0;
+    c.sp[1][1] = 5.0;
+    int slope = 1;
+    hk_pl pl;
+    hk_ini_c(c);
+    hk_yama_c(c, slope, pl);
+    SCOPED_TRACE(k.tide + 10 * k.hm);
+    EXPECT_NEAR(slope_th, 53.130102354, 1e-8);
+    EXPECT_NEAR(slope_dc, 1.0 - k.tide, 1e-12);
+    EXPECT_NEAR(lam_sl0, k.sl0, 1e-12);
+    EXPECT_NEAR(lam_sl1, k.sl1, 1e-12);
+    EXPECT_NEAR(lam_sl2, 1.5625, 1e-12);
+    EXPECT_DOUBLE_EQ(lam_sl, k.sl);
+    EXPECT_NEAR(lam_v0, k.v0, 1e-12);
+    EXPECT_NEAR(lam_v1, k.v1, 1e-12);
+    EXPECT_NEAR(lam_v2, k.v2, 1e-12);
+    EXPECT_DOUBLE_EQ(lam_v, k.v);
+  }
+}
+
 /* the form boundaries of the trough: dd equal to hh, crown at tide - hh */
 TEST(HkTani, FormBoundaries)
 {

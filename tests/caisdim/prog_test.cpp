@@ -1,0 +1,125 @@
+/* caisdim as a whole program on the example folders and on broken wall parts */
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "tests/caisdim/kzm_fix.h"
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* line 2 of the report data file carries the run date */
+std::string mask_hdr(const std::string &s)
+{
+  size_t a = s.find('\n');
+  size_t b = a == std::string::npos ? a : s.find('\n', a + 1);
+  return b == std::string::npos ? s : s.substr(0, a + 1) + "<header>" + s.substr(b);
+}
+
+void copy_example(const char *ex)
+{
+  for (const auto &e : fs::directory_iterator(std::string(EXAMPLES_DIR) + "/" + ex))
+    fs::copy_file(e.path(), e.path().filename());
+}
+
+std::vector<std::string> cal_lines(const std::string &nm) { return lines_of(rd_file(nm), "\r\n"); }
+
+void wr_lines(const std::string &nm, const std::vector<std::string> &v)
+{
+  std::string s;
+  for (const std::string &l : v)
+    s += l + "\r\n";
+  wr_file(nm, s);
+}
+
+std::set<std::string> sheets()
+{
+  std::set<std::string> s;
+  for (const auto &e : fs::directory_iterator("."))
+    if (e.path().filename().string().rfind("B_KZM", 0) == 0)
+      s.insert(e.path().filename().string());
+  return s;
+}
+
+} // namespace
+
+class Caisdim : public TmpDir, public ::testing::WithParamInterface<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Examples, Caisdim, ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
+                         [](const auto &i) {
+                           std::string n = i.param;
+                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
+                           return n;
+                         });
+
+/* every sheet of the example against its reviewed copy */
+TEST_P(Caisdim, ExampleSheets)
+{
+  copy_example(GetParam());
+  const std::string gd = std::string(EXAMPLES_DIR) + "/../tests/golden/caisdim/" + GetParam() + "/";
+  run_res r = run_exe(CAISDIM_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_EQ(mask_hdr(rd_file("QTVKESON.PDT")), mask_hdr(rd_file(gd + "QTVKESON.PDT")));
+  std::set<std::string> want;
+  for (const auto &e : fs::directory_iterator(gd))
+    if (e.path().extension() == ".PZK")
+      want.insert(e.path().filename().string());
+  EXPECT_EQ(sheets(), want);
+  for (const std::string &nm : want) {
+    SCOPED_TRACE(nm);
+    EXPECT_TRUE(rd_file(nm) == rd_file(gd + nm)) << "differs from the reviewed copy";
+  }
+}
+
+/* without a caisson or cellular block nothing is written and the run ends normally */
+TEST_F(Caisdim, NoCaissonWritesNothing)
+{
+  copy_example("caisson-breakwater");
+  std::vector<std::string> l = cal_lines("QTVBLK.CAL");
+  ASSERT_EQ(l[2], "2"); /* part 0, the caisson: 63 lines become an unused part of 37 */
+  std::vector<std::string> unused(37);
+  unused[0] = "-1";
+  l.erase(l.begin() + 2, l.begin() + 2 + 63);
+  l.insert(l.begin() + 2, unused.begin(), unused.end());
+  wr_lines("QTVBLK.CAL", l);
+  run_res r = run_exe(CAISDIM_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_FALSE(fs::exists("QTVKESON.PDT"));
+  EXPECT_TRUE(sheets().empty());
+}
+
+/* a broken caisson ends the run before anything is written: no cells along the
+   wall would read side-outline point -1; no outline leaves no scale */
+TEST_F(Caisdim, BrokenCaissonIsFatal)
+{
+  struct bcase {
+    int line; /* of QTVBLK.CAL, 1-based */
+    const char *val;
+    const char8_t *msg;
+    bool pdt; /* the report data file was started */
+  };
+  const bcase cs[] = {
+      {14, "0", u8"error: ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n", false},
+      {13, "0", u8"error: ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n", false},
+      {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
+  };
+  for (const bcase &c : cs) {
+    SCOPED_TRACE(c.line);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove(e.path());
+    copy_example("caisson-breakwater");
+    std::vector<std::string> l = cal_lines("QTVBLK.CAL");
+    l[c.line - 1] = c.val;
+    wr_lines("QTVBLK.CAL", l);
+    run_res r = run_exe(CAISDIM_EXE);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, U8(c.msg));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    EXPECT_EQ(fs::exists("QTVKESON.PDT"), c.pdt);
+  }
+}
