@@ -10,14 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/* line 2 of the report data file carries the run date */
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n');
-  size_t b = a == std::string::npos ? a : s.find('\n', a + 1);
-  return b == std::string::npos ? s : s.substr(0, a + 1) + "<header>" + s.substr(b);
-}
-
 void copy_example(const char *ex)
 {
   for (const auto &e : fs::directory_iterator(std::string(EXAMPLES_DIR) + "/" + ex))

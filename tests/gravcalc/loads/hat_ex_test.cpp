@@ -137,7 +137,7 @@ TEST_F(Example, SlopingTopCrestThenTrough)
   run(0, 0, 2);
   EXPECT_EQ(written(), (std::vector<std::string>{"B_HAT00A.PFM", "B_HAT00B.PFM", "B_SH00.PZK", "B_YAT00A.PFM",
                                                  "B_YAT00B.PFM", "QV001HAT.PDT"}));
-  EXPECT_TRUE(mask2(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
+  EXPECT_TRUE(mask_hdr(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
   EXPECT_TRUE(rd_file("B_HAT00B.PFM") == rd_file(gold_sl + "B_HAT00B.PFM"));
   /* plane b: 634.616 upright + 148.872 horizontal; vertical 99.248 at 14.043 */
   EXPECT_DOUBLE_EQ(g[1].ph, 634.616 + 148.872);
@@ -255,7 +255,7 @@ TEST_F(ExampleRun, SlopingTopCrestFiles)
                          "B_HAT10B.PFM"}) {
     std::string got = rd_file(nm);
     if (std::string(nm).find(".PDT") != std::string::npos)
-      got = mask2(got);
+      got = mask_hdr(got);
     if (upd)
       wr_file(gold_sl + nm, got);
     EXPECT_TRUE(got == rd_file(gold_sl + nm)) << nm;
