@@ -73,6 +73,13 @@ std::string mask_hdr(const std::string &s)
   return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
 }
 
+std::string ex_tname(const ::testing::TestParamInfo<const char *> &i)
+{
+  std::string n = i.param;
+  std::erase(n, '-');
+  return n;
+}
+
 run_res run_exe(const std::string &exe)
 {
   std::string err = "/tmp/gw_err." + std::to_string(getpid());

@@ -2,6 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +29,22 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
 
 /* line 2 of a report data file, the run date, replaced by a mark */
 std::string mask_hdr(const std::string &s);
+
+/* what f writes into the FILE * it is given, as a string */
+template <class F> std::string capture(F f)
+{
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *fp = open_memstream(&buf, &len);
+  f(fp);
+  fclose(fp);
+  std::string s(buf, len);
+  free(buf);
+  return s;
+}
+
+/* the name of an example folder as a test name ("caisson-breakwater" -> "caissonbreakwater") */
+std::string ex_tname(const ::testing::TestParamInfo<const char *> &i);
 
 struct run_res {
   int code;

@@ -1,5 +1,4 @@
 /* caisdim as a whole program on the example folders and on broken wall parts */
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -40,11 +39,7 @@ std::set<std::string> sheets()
 class Caisdim : public TmpDir, public ::testing::WithParamInterface<const char *> {};
 
 INSTANTIATE_TEST_SUITE_P(Examples, Caisdim, ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
-                         [](const auto &i) {
-                           std::string n = i.param;
-                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-                           return n;
-                         });
+                         ex_tname);
 
 /* every sheet of the example against its reviewed copy */
 TEST_P(Caisdim, ExampleSheets)

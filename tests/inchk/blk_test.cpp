@@ -9,14 +9,7 @@
 
 static std::string blk_out()
 {
-  char *buf = nullptr;
-  size_t n = 0;
-  FILE *fp = open_memstream(&buf, &n);
-  EXPECT_EQ(chk_blk(fp), 0);
-  fclose(fp);
-  std::string s(buf, n);
-  free(buf);
-  return s;
+  return capture([](FILE *fp) { EXPECT_EQ(chk_blk(fp), 0); });
 }
 
 static void clr()

@@ -28,17 +28,7 @@ inline void jkn_fix(const std::map<int, std::string> &set)
 }
 
 /* what a chapter writer writes (line ends as LF) */
-inline std::string cap(void (*wr)(FILE *))
-{
-  char *buf = nullptr;
-  size_t n = 0;
-  FILE *fp = open_memstream(&buf, &n);
-  wr(fp);
-  fclose(fp);
-  std::string s(buf, n);
-  free(buf);
-  return s;
-}
+inline std::string cap(void (*wr)(FILE *)) { return capture(wr); }
 
 /* the pages of a text, split at the marker lines (the markers dropped) */
 inline std::vector<std::string> pages(const std::string &s)

@@ -1,5 +1,4 @@
 /* inchk as a whole program on the example folders */
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -10,11 +9,7 @@ namespace fs = std::filesystem;
 class InchkExample : public TmpDir, public ::testing::WithParamInterface<const char *> {};
 
 INSTANTIATE_TEST_SUITE_P(Examples, InchkExample, ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
-                         [](const auto &i) {
-                           std::string n = i.param;
-                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-                           return n;
-                         });
+                         ex_tname);
 
 /* every file the program writes equals its reviewed copy (header line masked) */
 TEST_P(InchkExample, PagesAndReportDataFile)
