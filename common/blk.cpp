@@ -8,6 +8,7 @@
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/rnd.h"
+#include "common/txt.h"
 #include "platform/plat.h"
 
 blk_rec blk[20];
@@ -94,28 +95,12 @@ static void rd_arr(blk_in &r, float *out, int n, int per_line)
     scan(nxt(r), "%f%n", out + i, n - i < per_line ? n - i : per_line);
 }
 
-static bool is_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-/* copies at most max bytes, never half of a double-byte character */
-static void cp_name(char *dst, const char *src, int max)
-{
-  int i = 0;
-  while (src[i]) {
-    int w = is_lead((unsigned char)src[i]) && src[i + 1] ? 2 : 1;
-    if (i + w > max)
-      break;
-    i += w;
-  }
-  memcpy(dst, src, i);
-  dst[i] = '\0';
-}
-
 /* lines common to every kind: sub-kind through centre of gravity */
 static void rd_head(blk_in &r, blk_rec &k)
 {
   scan_h(nxt(r), &k.sub, 1);
   scan_h(nxt(r), &k.aux_no, 1);
-  cp_name(k.name, nxt(r), sizeof k.name - 1);
+  txt_cut(k.name, nxt(r), sizeof k.name - 1);
   scan_f(nxt(r), &k.x0, 1);
   scan_f(nxt(r), &k.y0, 1);
   scan_f(nxt(r), &k.vol, 1);
@@ -157,7 +142,7 @@ static void rd_cais(blk_in &r, blk_rec &k)
     scan_f(nxt(r), row, 8);
   rd_cnt(r, "中詰層数", k.nfill, 8);
   for (auto &nm : k.fill_nm)
-    cp_name(nm, nxt(r), sizeof nm - 1);
+    txt_cut(nm, nxt(r), sizeof nm - 1);
   for (auto &row : k.fill)
     scan_f(nxt(r), row, 8);
   k.nout = scan_1(nxt(r), k.nout);
@@ -219,8 +204,8 @@ static int rd_part(blk_in &r, int b)
 
 static void rd_tbl(blk_in &r, tbl_rec &t)
 {
-  cp_name(t.name[0], nxt(r), sizeof t.name[0] - 1);
-  cp_name(t.name[1], nxt(r), sizeof t.name[1] - 1);
+  txt_cut(t.name[0], nxt(r), sizeof t.name[0] - 1);
+  txt_cut(t.name[1], nxt(r), sizeof t.name[1] - 1);
   scan_f(nxt(r), t.geo, 6);
   t.nlv = scan_1(nxt(r), t.nlv);
   chk(r.ln, "水位の行数", t.nlv, 0, 50);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/frame.h"
+#include "common/txt.h"
 #include "platform/plat.h"
 
 int jkn_hdr;
@@ -123,16 +124,7 @@ static void jkn_d(double &v) { jkn_dv(&v, 1); }
 static void jkn_txt(char *dst, int max)
 {
   jkn_next();
-  int n = 0;
-  for (int len = (int)strlen(jl); n < len;) {
-    unsigned char c = (unsigned char)jl[n];
-    int w = ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC)) && n + 1 < len ? 2 : 1;
-    if (n + w > max)
-      break;
-    n += w;
-  }
-  memcpy(dst, jl, n);
-  dst[n] = '\0';
+  txt_cut(dst, jl, max);
 }
 
 /* a count that bounds a loop over a fixed array */

@@ -82,11 +82,18 @@ int knt_rd()
   return 0;
 }
 
-void knt_ttl(pfm_t &t, int i)
+const char *knt_nm(char *buf, size_t n, int i)
 {
   double z = knt[i].pz[cur_pat];
   if (kentoh_n == 0)
-    pfm_add(t, "     %c点 < %+7.3fm 面 >", 'a' + i, z);
+    snprintf(buf, n, "%c点 < %+7.3fm 面 >", 'a' + i, z);
   else
-    pfm_add(t, "     %s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
+    snprintf(buf, n, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
+  return buf;
+}
+
+void knt_ttl(pfm_t &t, int i)
+{
+  char nm[64];
+  pfm_add(t, "     %s", knt_nm(nm, sizeof nm, i));
 }

@@ -1,5 +1,7 @@
 /* knt.h: examination points and planes of qtvknt.cal */
 #pragma once
+#include <cstddef>
+
 #include "common/rpt.h"
 
 struct knt_rec {
@@ -19,5 +21,7 @@ extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says ho
 
 int knt_rd();
 
+/* the name of plane i with its level in the current pattern, as the tables print it */
+const char *knt_nm(char *buf, size_t n, int i);
 /* the title line of plane i's per-plane tables, at the level of the current pattern */
 void knt_ttl(pfm_t &t, int i);

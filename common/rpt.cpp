@@ -68,10 +68,8 @@ void pfm_begin(pfm_t &t, const char *own)
   t.ln.clear();
 }
 
-void pfm_add(pfm_t &t, const char *fmt, ...)
+std::string rp_vstr(const char *fmt, va_list ap)
 {
-  va_list ap;
-  va_start(ap, fmt);
   va_list cp;
   va_copy(cp, ap);
   int n = vsnprintf(nullptr, 0, fmt, cp);
@@ -79,8 +77,24 @@ void pfm_add(pfm_t &t, const char *fmt, ...)
   std::string s(n > 0 ? n : 0, '\0');
   if (n > 0)
     vsnprintf(s.data(), n + 1, fmt, ap);
+  return s;
+}
+
+std::string rp_str(const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  std::string s = rp_vstr(fmt, ap);
   va_end(ap);
-  t.ln.push_back(std::move(s));
+  return s;
+}
+
+void pfm_add(pfm_t &t, const char *fmt, ...)
+{
+  va_list ap;
+  va_start(ap, fmt);
+  t.ln.push_back(rp_vstr(fmt, ap));
+  va_end(ap);
 }
 
 void pfm_end(pfm_t &t, int count, const char *cnt_fmt)

@@ -1,5 +1,6 @@
 /* rpt.h: report data files, generated tables and drawing files */
 #pragma once
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -30,6 +31,10 @@ void rp_zk(FILE *fp, const char *code, const char *zk);                    /* dr
 void rp_keep(FILE *fp, int lines);                                         /* "$R  %d" */
 /* field line NN, value formatted by the writer */
 void rp_fld(FILE *fp, int nn, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+
+/* printf into a string of any length */
+std::string rp_str(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string rp_vstr(const char *fmt, va_list ap);
 
 /* a generated table, kept in memory until it is written whole */
 struct pfm_t {

@@ -21,6 +21,12 @@ int inp_chk()
     for (int j = 0; j < 2; ++j)
       if (base_lv - 0.0001 > knt[i].pz[j])
         err_end("検討面が壁体底面より下にあるので波圧計算が出来ません。\n");
+  /* the sloping-top factors come from the computed crest only: with given
+     pressures a crest case would carry a wave force of 0 without a word */
+  if (kijun == 1 && hap_sw != 0 && slope_sw == 1)
+    for (int t = 0; t < 4; ++t)
+      if (tide_use[t] != 2 && ken_sw[t][0] == 1)
+        err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
   return 0;
 }
 

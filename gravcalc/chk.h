@@ -1,7 +1,8 @@
 /* chk.h: input checks before the case loop and the progress display */
 #pragma once
 
-/* wall base against the upright-section base, planes against the wall base;
+/* wall base against the upright-section base, planes against the wall base,
+   given pressures against the sloping top;
    a failed check is fatal */
 int inp_chk();
 

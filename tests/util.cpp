@@ -64,7 +64,7 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
   wr_file(path, out);
 }
 
-std::string mask_hdr(const std::string &s)
+std::string pdt_mask(const std::string &s)
 {
   size_t a = s.find('\n');
   if (a == std::string::npos)
@@ -78,6 +78,26 @@ std::string ex_tname(const ::testing::TestParamInfo<const char *> &i)
   std::string n = i.param;
   std::erase(n, '-');
   return n;
+}
+
+void set_line(const std::string &path, int n, const std::string &text)
+{
+  std::string s = rd_file(path), out;
+  size_t at = 0;
+  for (int i = 1; at <= s.size(); ++i) {
+    size_t e = s.find("\r\n", at);
+    if (e == std::string::npos)
+      e = s.size();
+    if (i == n)
+      out += text;
+    else
+      out += s.substr(at, e - at);
+    if (e == s.size())
+      break;
+    out += "\r\n";
+    at = e + 2;
+  }
+  wr_file(path, out);
 }
 
 run_res run_exe(const std::string &exe)

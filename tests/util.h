@@ -27,9 +27,6 @@ std::string crlf(const std::string &lf);                   /* LF -> CR LF */
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
 
-/* line 2 of a report data file, the run date, replaced by a mark */
-std::string mask_hdr(const std::string &s);
-
 /* what f writes into the FILE * it is given, as a string */
 template <class F> std::string capture(F f)
 {
@@ -45,6 +42,11 @@ template <class F> std::string capture(F f)
 
 /* the name of an example folder as a test name ("caisson-breakwater" -> "caissonbreakwater") */
 std::string ex_tname(const ::testing::TestParamInfo<const char *> &i);
+
+/* a report data file with line 2, the run date and time, masked */
+std::string pdt_mask(const std::string &s);
+/* replaces line n (1-based) of a CR LF text file */
+void set_line(const std::string &path, int n, const std::string &text);
 
 struct run_res {
   int code;

@@ -8,7 +8,9 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hat_tbl.h"
+#include "gravcalc/loads/hk_inp.h"
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/loads/rm_frc.h"
@@ -34,22 +36,24 @@ static void no_load(bool dist, bool uplift)
 int hat_kow(FILE *fp)
 {
   if (cur_case == 1) {
-    double t = tide_lv[cur_tide];
-    hk_h = dw_sw == 0 ? t - gl_h : dw_sw == 1 ? t - base_lv : t - dw_gl;
-    no_load(true, true); /* the dynamic water pressure joins here */
+    hk_h = ds_dep(dw_sw, tide_lv[cur_tide], gl_h, base_lv, dw_gl);
+    no_load(true, true); /* an earthquake has no wave distribution and no uplift */
+    ds_head(fp);
+    ds_dyn(fp);
     return 0;
   }
   hk_ini();
   if (hap_sw != 0) {
-    no_load(true, true); /* given distributions join here */
-    return 0;
+    hk_inp();
+    hk_head(fp);
+  } else {
+    if (cur_pat == 0)
+      hk_yama();
+    else
+      hk_tani();
+    hk_head(fp);
+    hk_rep(fp);
   }
-  if (cur_pat == 0)
-    hk_yama();
-  else
-    hk_tani();
-  hk_head(fp);
-  hk_rep(fp);
   /* read after the crest: a degenerate slope line has switched it off */
   if (slope_sw == 1 && cur_pat == 0) {
     for (int i = 0; i < nknt; i++)

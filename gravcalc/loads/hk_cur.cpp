@@ -36,8 +36,9 @@ hk_cnd hk_cnd_get(int t)
   return c;
 }
 
-static hk_dst from_ha(const ha_rec &h)
+hk_dst hk_dget(int i)
 {
+  const ha_rec &h = ha[i];
   hk_dst d{};
   d.nseg = h.nseg;
   d.nabove = h.nabove;
@@ -52,8 +53,9 @@ static hk_dst from_ha(const ha_rec &h)
   return d;
 }
 
-static void to_ha(ha_rec &h, const hk_dst &d)
+void hk_dput(int i, const hk_dst &d)
 {
+  ha_rec &h = ha[i];
   h.nseg = d.nseg;
   h.nabove = d.nabove;
   for (int j = 0; j < 8; j++) {
@@ -71,9 +73,9 @@ static void hk_planes(const hk_cnd &c, const hk_pl &pl)
 {
   double ztop = hk_ztop(c, cur_pat);
   for (int i = 0; i < nknt; i++) {
-    hk_dst d = from_ha(ha[i]);
+    hk_dst d = hk_dget(i);
     hk_fill(d, pl, cur_pat, knt[i].pz[cur_pat], ztop, c);
-    to_ha(ha[i], d);
+    hk_dput(i, d);
   }
 }
 
@@ -103,8 +105,8 @@ int hk_tani()
 
 int hk_cut(int i)
 {
-  hk_dst d = from_ha(ha[i]);
+  hk_dst d = hk_dget(i);
   hk_cut_d(d, knt[i].pz[cur_pat]);
-  to_ha(ha[i], d);
+  hk_dput(i, d);
   return 0;
 }

@@ -15,7 +15,7 @@ int hk_head(FILE *fp)
   rp_fld(fp, 1, "%1d-%1d", chap_no, pat_no);
   rp_fld(fp, 2, "%s", cur_pat == 0 ? "波の山" : "波の谷");
   rp_fld(fp, 3, "〈%s時  %+7.3fm〉", tide_nm[t], tide_lv[t]);
-  if (hap_sw == 1)
+  if (hap_sw != 0) /* any nonzero value means given pressures */
     return 0;
   if (wl_sw[t] == 0) {
     rp_dir(fp, "$0", "QTV_HK01.PFM");
@@ -130,7 +130,7 @@ int hk_rep(FILE *fp)
 int yk_rep(FILE *fp)
 {
   int t = cur_tide;
-  if (hap_sw == 1) {
+  if (hap_sw != 0) { /* any nonzero value means given pressures */
     rp_dir(fp, "$1", "QTV_YAK.PFM");
     rp_fld(fp, 0, "%1d-%1d", chap_no, pat_no);
     return 0;

@@ -61,6 +61,9 @@ int hk_ini();
 int hk_yama();
 int hk_tani();
 int hk_cut(int i);
+/* the distribution of plane i out of and back into its work record */
+hk_dst hk_dget(int i);
+void hk_dput(int i, const hk_dst &d);
 
 /* the inputs of tide t from the design data */
 hk_cnd hk_cnd_get(int t);

@@ -50,7 +50,7 @@ TEST_P(Caisdim, ExampleSheets)
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
-  EXPECT_EQ(mask_hdr(rd_file("QTVKESON.PDT")), mask_hdr(rd_file(gd + "QTVKESON.PDT")));
+  EXPECT_EQ(pdt_mask(rd_file("QTVKESON.PDT")), pdt_mask(rd_file(gd + "QTVKESON.PDT")));
   std::set<std::string> want;
   for (const auto &e : fs::directory_iterator(gd))
     if (e.path().extension() == ".PZK")

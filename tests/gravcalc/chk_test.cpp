@@ -84,3 +84,39 @@ TEST(PrgDisp, LinesOfHeaderCaseAndStages)
                         u8"\n");
   EXPECT_EQ(out, want);
 }
+
+/* given pressures leave the sloping-top factors uncomputed: a crest case of a
+   used tide refuses the run before any case, a run without one goes on */
+TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
+{
+  kijun = 1;
+  base_lv = gl_hd = -10.0;
+  nknt = 1;
+  knt[0].pz[0] = knt[0].pz[1] = 2.0;
+  std::memset(ken_sw, 0, sizeof ken_sw);
+  std::memset(tide_use, 0, sizeof tide_use);
+  hap_sw = 2;
+  slope_sw = 1;
+  ken_sw[1][1] = ken_sw[1][2] = 1; /* trough and earthquake only */
+  ken_sw[4][0] = 1;                /* a slot the case loop never runs */
+  EXPECT_EQ(inp_chk(), 0);
+  tide_use[3] = 2;
+  ken_sw[3][0] = 1; /* the crest of a tide that is not examined */
+  EXPECT_EQ(inp_chk(), 0);
+  tide_use[3] = 1;
+  std::remove("mode.flg");
+  EXPECT_EXIT(inp_chk(), testing::ExitedWithCode(1),
+              U8(u8"error: 波圧分布を入力する場合は斜面ケーソンの波力を計算できません。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  /* computed pressures, no sloping top, or the fishing-port formulas: no refusal */
+  hap_sw = 0;
+  EXPECT_EQ(inp_chk(), 0);
+  hap_sw = 1;
+  slope_sw = 0;
+  EXPECT_EQ(inp_chk(), 0);
+  slope_sw = 1;
+  kijun = 2;
+  EXPECT_EQ(inp_chk(), 0);
+  hap_sw = slope_sw = 0;
+  kijun = 1;
+}

@@ -36,7 +36,7 @@ TEST_P(InchkExample, PagesAndReportDataFile)
   EXPECT_EQ(got, want);
   for (const std::string &nm : want) {
     SCOPED_TRACE(nm);
-    EXPECT_TRUE(mask_hdr(rd_file(nm)) == mask_hdr(rd_file(gd + nm))) << "differs from the reviewed copy";
+    EXPECT_TRUE(pdt_mask(rd_file(nm)) == pdt_mask(rd_file(gd + nm))) << "differs from the reviewed copy";
   }
   EXPECT_TRUE(fs::exists("CHKLST10.PFM")); /* eleven pages */
 }
@@ -62,12 +62,7 @@ TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
   for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
     if (e.path().filename() != "QTVHAP.CAL")
       fs::copy_file(e.path(), e.path().filename());
-  std::string jkn = rd_file("QTVJKN.CAL");
-  size_t p = 0;
-  for (int l = 1; l < 324; ++l)
-    p = jkn.find("\r\n", p) + 2;
-  jkn.replace(p, jkn.find("\r\n", p) - p, "1"); /* line 324: hap_sw */
-  wr_file("QTVJKN.CAL", jkn);
+  set_line("QTVJKN.CAL", 324, "1"); /* hap_sw */
   run_res r = run_exe(INCHK_EXE);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "0\r\n");

@@ -51,7 +51,7 @@ TEST_P(Golden, ExampleWeightChapters)
     ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
     std::string got = rd_file(nm), want = rd_file(gd + nm);
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask_hdr(got), want = mask_hdr(want);
+      got = pdt_mask(got), want = pdt_mask(want);
     EXPECT_TRUE(got == want) << "differs from the reviewed copy";
     seen++;
   }

@@ -73,7 +73,7 @@ protected:
     for (const std::string &n : want) {
       std::string got = rd_file(n);
       if (n.size() > 4 && n.substr(n.size() - 4) == ".PDT")
-        got = mask_hdr(got);
+        got = pdt_mask(got);
       if (upd)
         wr_file(gold + n, got);
       EXPECT_TRUE(got == rd_file(gold + n)) << n;
@@ -137,7 +137,7 @@ TEST_F(Example, SlopingTopCrestThenTrough)
   run(0, 0, 2);
   EXPECT_EQ(written(), (std::vector<std::string>{"B_HAT00A.PFM", "B_HAT00B.PFM", "B_SH00.PZK", "B_YAT00A.PFM",
                                                  "B_YAT00B.PFM", "QV001HAT.PDT"}));
-  EXPECT_TRUE(mask_hdr(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
+  EXPECT_TRUE(pdt_mask(rd_file("QV001HAT.PDT")) == rd_file(gold_sl + "QV001HAT.PDT"));
   EXPECT_TRUE(rd_file("B_HAT00B.PFM") == rd_file(gold_sl + "B_HAT00B.PFM"));
   /* plane b: 634.616 upright + 148.872 horizontal; vertical 99.248 at 14.043 */
   EXPECT_DOUBLE_EQ(g[1].ph, 634.616 + 148.872);
@@ -161,7 +161,77 @@ TEST_F(Example, SlopingTopCrestThenTrough)
   EXPECT_EQ(g[1].mpv, 0.0);
 }
 
-TEST_F(Example, GivenPressuresAndFishingPortWriteNoLoadYet)
+/* the slope's foot at other levels of the example crest: inside a segment (a new point
+   of the distribution), on the L.W.L. point, at the crown (every row on the upright face).
+   Planes a +2.00 (x 15) and b -10.00 (x 16). Hand values, rounded as the table rounds:
+   - foot +0.50, H.W.L.: pressure at the foot 82.006 - 18.205/11.8 x 1.3 = 80.000; dc -1.3
+     gives lambda-V0 1.1 - 14.3/113.784 = 0.974, raised to 1.1, less 45/113.784: 0.705;
+     theta atan(4.5/2), sin^2 0.835052, sin cos 0.371134; lambda-SL0 0.929 -> 1.000.
+     b: slope rows 100.109, 131.210 (5 to 1.8) and 53.304, 52.000 (1.8 to 0.5): P1 336.623
+     at 12.648; upright 420.000 at 7.000 and 334.955 at 3.500: P2 754.955 at 5.447;
+     horizontal 281.098 (M 3555.328), vertical 124.932 at 16 - (1 + 2/4.5 x 2.148) =
+     14.045 (M 1754.670), upright 0.705 x 754.955 = 532.243 (M 2899.128).
+     a lies inside the slope: 215.038 at 1.436 only; vertical arm 15 - (1 + 2/4.5 x 2.936)
+     = 12.695.
+   - foot +0.50, L.W.L.: the foot splits the segment from the crown to the tide (84.944);
+     dc +0.5, lambda-V0 1.150 kept, lambda-V 0.738.
+   - foot +0.00, L.W.L.: on the tide point, no new point; lambda-V0 exactly 1.1, 0.687.
+   - foot +5.00 at the crown, H.W.L.: no slope rows, P1 0 and its arm 0; lambda-V0 1.409,
+     1.014 capped to 1.000; the vertical arm 16 - (1 + (-10 - 5)) = 30 carries no force. */
+TEST_F(Example, SlopingTopFootLevels)
+{
+  struct pl_exp {
+    int nrow, nslope;
+    double hor, mhor, ver, yver, mver, upr, mupr;
+  };
+  struct {
+    double z1, z2, x2;
+    int tide;
+    double lv;
+    pl_exp pa, pb;
+  } cs[] = {
+    {0.5, 5.0, 3.0, 0, 0.705,
+     {2, 2, 179.568, 257.86, 79.808, 12.695, 1013.163, 0.0, 0.0},
+     {6, 4, 281.098, 3555.328, 124.932, 14.045, 1754.67, 532.243, 2899.128}},
+    {0.5, 5.0, 3.0, 1, 0.738,
+     {2, 2, 163.69, 233.258, 72.751, 12.7, 923.938, 0.0, 0.0},
+     {6, 2, 263.951, 3323.935, 117.311, 14.07, 1650.566, 621.1, 3376.3}},
+    {0.0, 5.0, 3.0, 1, 0.687,
+     {2, 2, 168.986, 240.805, 67.594, 12.63, 853.712, 0.0, 0.0},
+     {4, 2, 309.809, 3814.059, 123.923, 14.076, 1744.34, 548.439, 2838.172}},
+    {5.0, 7.0, 3.0, 0, 1.0,
+     {2, 0, 0.0, 0.0, 0.0, 17.0, 0.0, 215.038, 308.795},
+     {4, 0, 0.0, 0.0, 0.0, 30.0, 0.0, 1091.58, 8370.235}},
+  };
+  for (const auto &k : cs) {
+    SCOPED_TRACE(k.z1 + 10 * k.tide);
+    slope_sw = 1;
+    slope_p[0][0] = 1.0;
+    slope_p[0][1] = k.x2;
+    slope_p[1][0] = k.z1;
+    slope_p[1][1] = k.z2;
+    run(k.tide, 0, 2 + 2 * k.tide);
+    EXPECT_DOUBLE_EQ(lam_v, k.lv);
+    EXPECT_DOUBLE_EQ(lam_sl, 1.0);
+    const pl_exp *e[2] = {&k.pa, &k.pb};
+    for (int i = 0; i < 2; i++) {
+      const hsm_rec &s = hsm[i];
+      ASSERT_EQ(s.nrow, e[i]->nrow) << i;
+      int ns = 0;
+      for (int r = 0; r < s.nrow; r++)
+        ns += s.part[r] == 0;
+      EXPECT_EQ(ns, e[i]->nslope) << i;
+      EXPECT_DOUBLE_EQ(s.cy[1], e[i]->yver) << i;
+      EXPECT_DOUBLE_EQ(g[i].ph, e[i]->upr + e[i]->hor) << i;
+      EXPECT_DOUBLE_EQ(g[i].mph, e[i]->mupr + e[i]->mhor) << i;
+      EXPECT_DOUBLE_EQ(g[i].pv, e[i]->ver) << i;
+      EXPECT_DOUBLE_EQ(g[i].mpv, e[i]->mver) << i;
+    }
+  }
+}
+
+/* the example's QTVHAP.CAL names no record: given pressures act nowhere */
+TEST_F(Example, EmptyGivenRecordAndFishingPortLeaveNoLoad)
 {
   run(0, 0, 2);
   hap_sw = 1;
@@ -210,7 +280,7 @@ TEST_F(ExampleRun, WaveFilesOfEveryCase)
     std::string nm = e.path().filename().string();
     std::string got = rd_file(nm), want = rd_file(e.path().string());
     if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
-      got = mask_hdr(got);
+      got = pdt_mask(got);
     EXPECT_TRUE(got == want) << nm;
     n++;
   }
@@ -255,7 +325,7 @@ TEST_F(ExampleRun, SlopingTopCrestFiles)
                          "B_HAT10B.PFM"}) {
     std::string got = rd_file(nm);
     if (std::string(nm).find(".PDT") != std::string::npos)
-      got = mask_hdr(got);
+      got = pdt_mask(got);
     if (upd)
       wr_file(gold_sl + nm, got);
     EXPECT_TRUE(got == rd_file(gold_sl + nm)) << nm;

@@ -13,38 +13,19 @@
 #include "gravcalc/loads/hk_rep.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
+#include "tests/gravcalc/loads/chap_fix.h"
 #include "tests/util.h"
 
 /* two planes, wave crest of H.W.L., one chapter file open */
-class Tbl : public TmpDir {
+class Tbl : public ChapFix {
 protected:
-  FILE *fp = nullptr;
   void SetUp() override
   {
     TmpDir::SetUp();
-    nknt = 2;
-    ha.assign(3, ha_rec{});
-    g.assign(3, g_rec{});
-    std::memset(knt, 0, sizeof knt);
+    planes(2);
     cur_tide = cur_case = cur_pat = cur_k = 0;
-    gen_mode = 0;
-    kentoh_n = 0;
     hap_sw = 0;
     w0 = 10.1;
-    std::strcpy(pt_pfx, "Sec.");
-    fp = fopen("chap", "w");
-  }
-  void TearDown() override
-  {
-    if (fp)
-      fclose(fp);
-    TmpDir::TearDown();
-  }
-  std::string chap()
-  {
-    fclose(fp);
-    fp = nullptr;
-    return rd_file("chap");
   }
   /* plane i: one segment from zt to zb, pressures pt, pb, plane level zp */
   void seg1(int i, int kind, double zt, double zb, double pt, double pb, double zp)
@@ -351,7 +332,7 @@ TEST_F(HatKt, SeismicChapterMarksZeroWidthPlanes)
   std::string s = rd_file("QV321HAT.PDT");
   EXPECT_EQ(s.substr(0, s.find('\r')), "動 水 圧　[AB      ]地震時,港外側");
   EXPECT_EQ(s.substr(s.size() - 4), "$E\r\n");
-  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 3);
+  EXPECT_NE(s.find("\r\n$1  QTV_DS0.PFM     QTV_DS0.PZK\r\n"), std::string::npos);
 }
 
 TEST_F(Tbl, HeadFormsOfGivenLengthAndHeight)

@@ -1,0 +1,324 @@
+/* mat_rd.cpp: the five input files of the result summary */
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "common/frame.h"
+#include "common/rpt.h"
+#include "common/txt.h"
+#include "platform/plat.h"
+#include "ressum/mat.h"
+
+int ket_, njib_, knt_, jib_, ptn_, hsk_n;
+int ymd[3], tim[3];
+int ken_mode;
+char ken_pfx[8];
+char kkk_tnm[16];
+std::vector<mat_rec> mtm[MAT_PAIRS];
+int pr_n, pr_j;
+
+/* one input file and the number of the line last read */
+struct mat_in {
+  FILE *fp;
+  const char *fn;
+  int ln;
+  char buf[256];
+};
+
+static void in_open(mat_in &r, const char *fn, const char *msg)
+{
+  r.fp = plat_open(fn, "rt");
+  r.fn = fn;
+  r.ln = 0;
+  if (!r.fp)
+    err_end(msg);
+}
+
+/* the next line: a file cut short would reread its last line */
+static const char *nxt(mat_in &r)
+{
+  if (!ln_get(r.buf, r.fp))
+    err_endf("データファイル (%s) の %d 行目がありません（%d 行で終わっています）。", r.fn, r.ln + 1, r.ln);
+  ++r.ln;
+  return r.buf;
+}
+
+static const double *nxt_v(mat_in &r, double *v)
+{
+  const char *s = nxt(r); /* before r.ln is passed on */
+  csv_split(s, v, r.fn, r.ln);
+  return v;
+}
+
+/* a value that indexes a table or bounds a loop */
+static void rng(const mat_in &r, const char *what, double v, int lo, int hi)
+{
+  if (v >= lo && v <= hi)
+    return;
+  if (hi == INT_MAX)
+    err_endf("データファイル (%s) の %d 行目：%s の値 %g が %d 未満です。", r.fn, r.ln, what, v, lo);
+  err_endf("データファイル (%s) の %d 行目：%s の値 %g が範囲 %d～%d を外れています。", r.fn, r.ln, what, v, lo, hi);
+}
+
+/* a field as an integer; one that no int holds matches no code */
+static int to_i(double v) { return v > INT_MIN && v < INT_MAX ? (int)v : INT_MIN; }
+
+int csv_split(const char *line, double *out, const char *fn, int ln)
+{
+  for (int i = 0; i < CSV_MAX; ++i)
+    out[i] = 0.0; /* a field the line lacks is not the previous line's */
+  int nf = 1;
+  for (const char *s = line; *s; ++s)
+    nf += *s == ',';
+  if (nf > CSV_MAX)
+    err_endf("データファイル (%s) の %d 行目：項目数 %d が %d を超えています。", fn, ln, nf, CSV_MAX);
+  std::string f;
+  int n = 0;
+  for (const char *s = line;; ++s) {
+    if (*s == ',' || *s == '\0') {
+      if (f.size() > 31) /* a cut field would be a wrong number */
+        err_endf("データファイル (%s) の %d 行目：値「%s」が 31 文字を超えています。", fn, ln, f.c_str());
+      out[n++] = atof(f.c_str());
+      f.clear();
+      if (*s == '\0')
+        break;
+    } else if (*s != '"') {
+      f += *s;
+    }
+  }
+  return 0;
+}
+
+void mat_ken()
+{
+  ken_mode = 0;
+  ken_pfx[0] = '\0';
+  FILE *fp = plat_open("KENTOH", "rt");
+  if (!fp)
+    return; /* points named by letters */
+  char buf[256], cut[8];
+  if (ln_get(buf, fp)) {
+    txt_cut(cut, buf, 4);
+    ken_mode = atoi(cut);
+  }
+  if (ln_get(buf, fp))
+    txt_cut(ken_pfx, buf, 4);
+  fclose(fp);
+}
+
+int mat_xyz()
+{
+  mat_in r;
+  in_open(r, "QTVXYZ.DAT", "Tovarnデータファイル [QTVXYZ.DAT] がオープンできません");
+  ket_ = atoi(nxt(r));
+  njib_ = atoi(nxt(r));
+  rng(r, "断面数", njib_, 1, 26); /* sections are lettered A to Z */
+  knt_ = atoi(nxt(r));
+  rng(r, "検討点数", knt_, 1, 15);
+  jib_ = atoi(nxt(r));
+  rng(r, "地盤データ数", jib_, 0, njib_); /* ground line s goes into record s */
+  ptn_ = atoi(nxt(r));
+  strcpy(dt_fl, nxt(r));
+  for (int &v : ymd)
+    v = atoi(nxt(r));
+  for (int &v : tim)
+    v = atoi(nxt(r));
+  hsk_n = atoi(nxt(r));
+  rng(r, "偏心傾斜荷重データ数", hsk_n, 0, INT_MAX);
+  fclose(r.fp);
+  return 0;
+}
+
+static void mat_alc()
+{
+  try {
+    for (std::vector<mat_rec> &pr : mtm) {
+      pr.assign(njib_, mat_rec{});
+      for (mat_rec &m : pr)
+        m.k[0] = m.k[1] = -1;
+    }
+  } catch (const std::bad_alloc &) {
+    err_end("メモリー(mtm[])が確保できません");
+  }
+}
+
+/* surface n of a record takes a triple (level, qa, P) of a ground line */
+static void jib_sf(mat_rec &m, int sl, int n, const double *t, const char *nm)
+{
+  m.sfv[n] = t[0];
+  m.sqa[sl][n] = t[1];
+  m.sp[sl][n] = t[2];
+  strcpy(m.snm[n], nm);
+}
+
+/* a ground line: code, then the sand, clay and improved-ground triples */
+static void jib_ln(mat_rec &m, int sl, const double *v)
+{
+  int c = to_i(v[0]);
+  const double *sand = v + 1, *clay = v + 4, *imp = v + 7;
+  if (c == 0 || c == 1 || c == 3)
+    jib_sf(m, sl, 1, sand, "砂 質 土 面");
+  else if (c == 2)
+    jib_sf(m, sl, 1, clay, "粘 性 土 面");
+  else
+    jib_sf(m, sl, 1, imp, "改良地盤面");
+  if (c == 1) {
+    jib_sf(m, sl, 2, clay, "粘 性 土 面");
+  } else if (c == 3) {
+    jib_sf(m, sl, 2, imp, "改良地盤面");
+  } else {
+    m.sp[sl][2] = m.sqa[sl][2] = 0.0;
+    m.snm[2][0] = '\0';
+  }
+  m.nsf = c == 1 || c == 3 ? 3 : 2;
+}
+
+/* the rest of a case block, after its head line hd, into slot sl of a pair */
+static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *hd)
+{
+  double v[CSV_MAX];
+  for (mat_rec &m : pr) {
+    m.tide = (int)hd[0];
+    m.tlv = hd[3];
+    m.k[sl] = (int)hd[1];
+  }
+  for (int q = 0; q < knt_; ++q) {
+    nxt_v(r, v);
+    for (mat_rec &m : pr)
+      m.px[q] = v[0], m.pz[q] = v[1];
+  }
+  for (int q = 0; q < knt_; ++q) {
+    nxt_v(r, v);
+    for (mat_rec &m : pr)
+      m.fs[sl][q] = v[0], m.fsa[sl][q] = v[1], m.fo[sl][q] = v[2], m.foa[sl][q] = v[3];
+  }
+  nxt_v(r, v);
+  for (mat_rec &m : pr) {
+    m.sfv[0] = v[0];
+    m.sp[sl][0] = v[1];
+    m.sqa[sl][0] = v[2];
+    strcpy(m.snm[0], "壁 体 底 面");
+    m.nsf = 1;
+  }
+  for (int s = 0; s < jib_; ++s)
+    jib_ln(pr[s], sl, nxt_v(r, v));
+}
+
+void mat_chk()
+{
+  mat_in r;
+  in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません");
+  mat_alc();
+  if (ln_get(r.buf, r.fp)) /* the writer's head: its counts are not used */
+    r.ln = 1;
+  int p = 0;
+  pr_j = 0;
+  double hd[CSV_MAX];
+  while (ln_get(r.buf, r.fp)) {
+    ++r.ln;
+    csv_split(r.buf, hd, r.fn, r.ln);
+    rng(r, "潮位番号", hd[0], 0, 3); /* both index the name tables */
+    rng(r, "ケース番号", hd[1], 0, 3);
+    if (pr_j == 1 && (int)hd[0] != mtm[p][0].tide) { /* a tide of one case */
+      ++p;
+      pr_j = 0;
+    }
+    if (p >= MAT_PAIRS)
+      err_endf("データファイル (%s) の %d 行目：ケースの組が %d 組を超えています。", r.fn, r.ln, MAT_PAIRS);
+    chk_blk(r, mtm[p], pr_j, hd);
+    if (++pr_j > 1) {
+      ++p;
+      pr_j = 0;
+    }
+  }
+  fclose(r.fp);
+  pr_n = p + (pr_j == 1);
+}
+
+/* the pair and slot of a case; false when no pair holds it */
+static bool hsk_find(int tide, int k, int &p, int &sl)
+{
+  for (p = 0; p < pr_n; ++p)
+    for (sl = 0; sl < 2; ++sl)
+      if (mtm[p][0].tide == tide && mtm[p][0].k[sl] == k)
+        return true;
+  return false;
+}
+
+int mat_hsk()
+{
+  mat_in r;
+  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません");
+  for (int i = 0; i < 2; ++i) /* column line and run line */
+    if (ln_get(r.buf, r.fp))
+      ++r.ln;
+  double v[CSV_MAX];
+  for (int i = 0; i < hsk_n; ++i) {
+    nxt_v(r, v);
+    int p, sl;
+    if (!hsk_find(to_i(v[0]), to_i(v[1]), p, sl))
+      err_end("計算結果データと偏心傾斜荷重データが矛盾しています。");
+    rng(r, "断面番号", v[2], 0, njib_ - 1);
+    double f, fa;
+    if (ptn_ == 0) {
+      f = v[13], fa = v[12];
+      if (fabs(f) < 0.0001 || fabs(fa) < 0.0001)
+        f = fa = 0.0;
+    } else {
+      f = v[15], fa = 1.0;
+      if (fabs(f) < 0.0001)
+        f = fa = 0.0;
+    }
+    std::vector<mat_rec> &pr = mtm[p];
+    mat_rec &m = pr[(int)v[2]];
+    m.ef[sl] = f;
+    m.efa[sl] = fa;
+    strcpy(m.enm, "偏心傾斜荷重");
+    for (int j = 1; j < njib_; ++j) { /* every section carries section 0's values */
+      pr[j].ef[sl] = pr[0].ef[sl];
+      pr[j].efa[sl] = pr[0].efa[sl];
+      strcpy(pr[j].enm, pr[0].enm);
+    }
+  }
+  fclose(r.fp);
+  for (int p = 0; p < pr_n; ++p)
+    for (mat_rec &m : mtm[p])
+      m.eon = (m.ef[0] > 0.0001 && m.efa[0] > 0.0001 ? 1 : 0) +
+              (m.k[1] != -1 && m.ef[1] > 0.0001 && m.efa[1] > 0.0001 ? 2 : 0);
+  return 0;
+}
+
+void mat_kkk()
+{
+  mat_in r;
+  in_open(r, "QTVKKK.DAT", "「まとめ」データファイル [QTVKKK.DAT] がオープンできません");
+  txt_cut(kkk_tnm, nxt(r), 15);
+  double v[CSV_MAX];
+  for (int p = 0; p < pr_n; ++p)
+    for (mat_rec &m : mtm[p]) {
+      nxt(r); /* the front end's own heading */
+      for (int sl = 0; sl < 2; ++sl) {
+        nxt_v(r, v);
+        for (int k = 0; k < 3; ++k)
+          m.slf[sl][k] = v[2 * k], m.slfa[sl][k] = v[2 * k + 1];
+      }
+      char *lab[10] = {m.snm[0], m.snm2[0], m.snm[1], m.snm2[1], m.snm[2],
+                       m.snm2[2], m.enm, m.slnm[0], m.slnm[1], m.slnm[2]};
+      for (char *d : lab)
+        txt_cut(d, nxt(r), 15);
+    }
+  fclose(r.fp);
+}
+
+int mat_drv()
+{
+  mat_ken();
+  mat_xyz();
+  mat_chk();
+  mat_hsk();
+  mat_kkk();
+  return mat_out();
+}

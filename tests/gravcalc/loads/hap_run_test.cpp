@@ -1,0 +1,207 @@
+/* the whole program on the example breakwater with given wave pressures */
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* H.W.L. crest: 5.0 -> 2.0 rising 30 -> 60, uniform 60 to -4.0, 60 -> 48 to -10.0, pu 40;
+   H.W.L. trough: uniform 20 from the tide to the base, pu the pressure at the plane;
+   L.W.L. crest: 4.0 -> 0.0 rising 0 -> 50, then 50 -> 30 to -10.0, pu 25;
+   L.W.L. trough: no group, so no pressure */
+void given_files(int hap_sw)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy_file(e.path(), e.path().filename());
+  set_line("QTVJKN.CAL", 324, std::to_string(hap_sw));
+  wr_cond("QTVHAP.CAL", 16,
+          {{1, "given"},
+           {2, "0"},
+           {3, "3"},
+           {4, "5.0,2.0,30.0,60.0"},
+           {5, "2.0,-4.0,60.0,60.0"},
+           {6, "-4.0,-10.0,60.0,48.0"},
+           {7, "40.0,0"},
+           {8, "1"},
+           {9, "1"},
+           {10, "1.8,-10.0,20.0,20.0"},
+           {11, "15.0,1"},
+           {12, "2"},
+           {13, "2"},
+           {14, "4.0,0.0,0.0,50.0"},
+           {15, "0.0,-10.0,50.0,30.0"},
+           {16, "25.0,0"}});
+}
+
+const char *hat_head =
+    "    ┌─┬────────────┬─────┬────┬──────┐\n"
+    "    │  │    計   算   式        │ 水平波力 │作用長さ│  ﾓｰﾒﾝﾄ Ｍ$Sp$Z │\n"
+    "    │NO│      波圧強度    高 さ │ Ｐ(kN/m) │  ｙ(m) │  (kN･m/m)  │\n"
+    "    ├─┼────────────┼─────┼────┼──────┤\n";
+const char *hat_foot = "    ├─┴────────────┼─────┼────┼──────┤\n";
+const char *yat_head =
+    "    ┌────────────┬─────┬────┬──────┐\n"
+    "    │    計   算   式        │  揚圧力  │作用長さ│  ﾓｰﾒﾝﾄ Ｍ$SU$Z │\n"
+    "    │     揚圧力強度  作用幅 │ Ｐ$SU$Z(kN/m)│  ｘ(m) │  (kN･m/m)  │\n"
+    "    ├────────────┼─────┼────┼──────┤\n";
+
+/* a force table: name, line count, plane line, rows, totals */
+std::string hat(const std::string &nm, int n, const std::string &pl, const std::string &rows, const char *sum)
+{
+  return crlf(nm + "\n" + std::to_string(n) + "\n\n" + pl + hat_head + rows + hat_foot +
+              "    │ 合 計                      │" + sum + "\n" +
+              "    └──────────────┴─────┴────┴──────┘\n");
+}
+
+std::string none(const std::string &nm, const std::string &pl, const char *msg)
+{
+  return crlf(nm + "\n3\n\n" + pl + msg + "\n");
+}
+
+std::string yat(const std::string &nm, const std::string &pl, const char *row)
+{
+  return crlf(nm + "\n8\n\n" + pl + yat_head + row + "\n" + "    └────────────┴─────┴────┴──────┘\n");
+}
+
+} // namespace
+
+using GivenRun = TmpDir;
+
+TEST_F(GivenRun, TablesOfTheGivenDistributions)
+{
+  given_files(1);
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string a0 = "     a点 <  +2.000m 面 >\n", b0 = "     b点 < -10.000m 面 >\n";
+
+  /* H.W.L. crest: chapter head only, the tables, the given-uplift page */
+  EXPECT_EQ(pdt_mask(rd_file("QV001HAT.PDT")),
+            pdt_mask(crlf("波　　圧　[H.W.L.  ]波圧時,波の山\n<header>\n"
+                 "$1  QTV_HK00.PFM\n00  2.波圧時\n01  2-1\n02  波の山\n03  〈H.W.L.時   +1.800m〉\n"
+                 "$R  14\n$0  QTV_HAT.PFM\n99  [1]\n$0  B_HAT00A.PFM\n$0  B_HAT00B.PFM\n"
+                 "$1  QTV_YAK.PFM\n00  2-1\n"
+                 "$R  11\n$0  QTV_YAT.PFM\n99  [1]\n$0  B_YAT00A.PFM\n$0  B_YAT00B.PFM\n$E\n")));
+  /* plane a on the first joint: 1/2 30 x 3 = 45 at 5 - 1 - 2 = 2, 1/2 60 x 3 = 90 at 1 */
+  EXPECT_EQ(rd_file("B_HAT00A.PFM"),
+            hat("B_HAT00A.PFM", 11, a0,
+                "    │ 1│ 1/2 x  30.000 x  3.000 │    45.000│   2.000│      90.000│\n"
+                "    │ 2│ 1/2 x  60.000 x  3.000 │    90.000│   1.000│      90.000│\n",
+                "   135.000│        │     180.000│"));
+  /* plane b: 45 at 14, 90 at 13, 60 x 6 = 360 at 9, 1/2 60 x 6 = 180 at 4, 1/2 48 x 6 = 144 at 2 */
+  EXPECT_EQ(rd_file("B_HAT00B.PFM"),
+            hat("B_HAT00B.PFM", 14, b0,
+                "    │ 1│ 1/2 x  30.000 x  3.000 │    45.000│  14.000│     630.000│\n"
+                "    │ 2│ 1/2 x  60.000 x  3.000 │    90.000│  13.000│    1170.000│\n"
+                "    │ 3│        60.000 x  6.000 │   360.000│   9.000│    3240.000│\n"
+                "    │ 4│ 1/2 x  60.000 x  6.000 │   180.000│   4.000│     720.000│\n"
+                "    │ 5│ 1/2 x  48.000 x  6.000 │   144.000│   2.000│     288.000│\n",
+                "   819.000│        │    6048.000│"));
+  /* pu 40 as given: a, B 14, x = 15 - (1 + 14/3) = 9.333, 9.333 x 280 = 2613.240;
+     b, B 16, x = 16 - 16/3 = 10.667, 10.667 x 320 = 3413.440 */
+  EXPECT_EQ(rd_file("B_YAT00A.PFM"),
+            yat("B_YAT00A.PFM", a0, "    │ 1/2 x  40.000 x 14.000 │   280.000│   9.333│    2613.240│"));
+  EXPECT_EQ(rd_file("B_YAT00B.PFM"),
+            yat("B_YAT00B.PFM", b0, "    │ 1/2 x  40.000 x 16.000 │   320.000│  10.667│    3413.440│"));
+
+  /* H.W.L. trough: plane a above the tide; plane b 20 x 11.8 = 236 at 5.9, 1392.4;
+     uplift the pressure at b: 1/2 x 20 x 16 = 160 at 16/3 - 0 = 5.333, 853.280 */
+  EXPECT_EQ(pdt_mask(rd_file("QV011HAT.PDT")),
+            pdt_mask(crlf("波　　圧　[H.W.L.  ]波圧時,波の谷\n<header>\n"
+                 "$1  QTV_HK00.PFM\n00  2.波圧時\n01  2-2\n02  波の谷\n03  〈H.W.L.時   +1.800m〉\n"
+                 "$R  6\n$0  QTV_HAT.PFM\n99  [1]\n$0  B_HAT01A.PFM\n$0  B_HAT01B.PFM\n"
+                 "$1  QTV_YAK.PFM\n00  2-2\n"
+                 "$R  6\n$0  QTV_YAT.PFM\n99  [1]\n$0  B_YAT01A.PFM\n$0  B_YAT01B.PFM\n$E\n")));
+  EXPECT_EQ(rd_file("B_HAT01A.PFM"), none("B_HAT01A.PFM", a0, "    この検討面で負の波圧は作用しない"));
+  EXPECT_EQ(rd_file("B_HAT01B.PFM"),
+            hat("B_HAT01B.PFM", 10, b0, "    │ 1│        20.000 x 11.800 │   236.000│   5.900│    1392.400│\n",
+                "   236.000│        │    1392.400│"));
+  EXPECT_EQ(rd_file("B_YAT01A.PFM"), none("B_YAT01A.PFM", a0, "    この検討面で負の揚圧力は作用しない"));
+  EXPECT_EQ(rd_file("B_YAT01B.PFM"),
+            yat("B_YAT01B.PFM", b0, "    │ 1/2 x  20.000 x 16.000 │   160.000│   5.333│     853.280│"));
+
+  /* L.W.L. crest, no pressure at its top: plane a splits the first segment at 25,
+     1/2 25 x 2 = 25 at 4 - 4/3 - 2 = 0.667, 16.675; plane b: 1/2 50 x 4 = 100 at 11.333,
+     1/2 50 x 10 = 250 at 6.667, 1/2 30 x 10 = 150 at 3.333: 500, 1133.3 + 1666.75 + 499.95 */
+  EXPECT_EQ(rd_file("B_HAT10A.PFM"),
+            hat("B_HAT10A.PFM", 10, a0, "    │ 1│ 1/2 x  25.000 x  2.000 │    25.000│   0.667│      16.675│\n",
+                "    25.000│        │      16.675│"));
+  EXPECT_EQ(rd_file("B_HAT10B.PFM"),
+            hat("B_HAT10B.PFM", 12, b0,
+                "    │ 1│ 1/2 x  50.000 x  4.000 │   100.000│  11.333│    1133.300│\n"
+                "    │ 2│ 1/2 x  50.000 x 10.000 │   250.000│   6.667│    1666.750│\n"
+                "    │ 3│ 1/2 x  30.000 x 10.000 │   150.000│   3.333│     499.950│\n",
+                "   500.000│        │    3300.000│"));
+  EXPECT_EQ(rd_file("B_YAT10A.PFM"),
+            yat("B_YAT10A.PFM", a0, "    │ 1/2 x  25.000 x 14.000 │   175.000│   9.333│    1633.275│"));
+  EXPECT_EQ(rd_file("B_YAT10B.PFM"),
+            yat("B_YAT10B.PFM", b0, "    │ 1/2 x  25.000 x 16.000 │   200.000│  10.667│    2133.400│"));
+  std::string s = rd_file("QV101HAT.PDT");
+  EXPECT_NE(s.find(crlf("$R  13\n$0  QTV_HAT.PFM\n99  [1]\n")), std::string::npos);
+
+  /* L.W.L. trough: QTVHAP.CAL names no such record */
+  EXPECT_EQ(rd_file("B_HAT11B.PFM"), none("B_HAT11B.PFM", b0, "    この検討面で負の波圧は作用しない"));
+  EXPECT_EQ(rd_file("B_YAT11B.PFM"), none("B_YAT11B.PFM", b0, "    この検討面で負の揚圧力は作用しない"));
+
+  /* the computed path's pages are not written */
+  for (const char *nm : {"QV001HAT.PDT", "QV011HAT.PDT", "QV101HAT.PDT", "QV111HAT.PDT"}) {
+    std::string c = rd_file(nm);
+    EXPECT_EQ(c.find("QTV_HK01"), std::string::npos) << nm;
+    EXPECT_EQ(c.find("QTV_HK05"), std::string::npos) << nm;
+    EXPECT_EQ(c.find("QTV_YK00"), std::string::npos) << nm;
+  }
+  EXPECT_FALSE(fs::exists("B_SH00.PZK"));
+}
+
+/* any nonzero switch means given pressures: 2 writes what 1 writes */
+TEST_F(GivenRun, SwitchTwoWritesWhatOneWrites)
+{
+  given_files(1);
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  fs::create_directory("two");
+  fs::current_path("two");
+  given_files(2);
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (nm == "QTVJKN.CAL")
+      continue;
+    SCOPED_TRACE(nm);
+    ASSERT_TRUE(fs::exists("../" + nm));
+    EXPECT_TRUE(pdt_mask(rd_file(nm)) == pdt_mask(rd_file("../" + nm)));
+    n += nm.find("HAT") != std::string::npos || nm.find("YAT") != std::string::npos;
+  }
+  EXPECT_EQ(n, 24); /* eight chapters, eight force and eight uplift tables */
+}
+
+/* given pressures leave the sloping-top factors uncomputed: refused before any case */
+TEST_F(GivenRun, SlopingTopRefused)
+{
+  given_files(1);
+  set_line("QTVJKN.CAL", 350, "1");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(U8(u8"error: 波圧分布を入力する場合は斜面ケーソンの波力を計算できません。")),
+            std::string::npos)
+      << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(fs::exists("QV001HAT.PDT"));
+}
+
+/* a given ground level above the tide makes the depth negative */
+TEST_F(GivenRun, NegativeSeismicDepthRefused)
+{
+  given_files(0);
+  set_line("QTVJKN.CAL", 323, "2");
+  set_line("QTVJKN.CAL", 285, "5.00");
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(U8(u8"error: 動水圧の水深が負になります（H.W.L.時  H = -3.200 m）。")), std::string::npos)
+      << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}

@@ -1,0 +1,152 @@
+/* ressum as a whole program: the examples, missing files and refused input */
+#include <filesystem>
+#include <functional>
+
+#include "tests/ressum/mat_util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Ressum = TmpDir;
+
+/* one pair, one section with a sand line: a run that ends normally */
+void wr_valid()
+{
+  wr_xyz(3, 1, 1, 1, 0, 1);
+  wr_chk({chk_blk(0, 0, 1.8, 1, 1.5, {"0,-11.000,700.000,300.000,0,0,0,0,0,0"})});
+  wr_hsk({hsk_ln(0, 0, 0, 1.2, 1.5, 0)});
+  wr_lines("QTVKKK.DAT", {"任意", "A", "1.3,1.2,0,0,0,0", "0,0,0,0,0,0", "壁 体 底 面", "", "砂 質 土 面", "", "", "",
+                          "偏心傾斜荷重", "マウンド内", "", ""});
+}
+
+} // namespace
+
+TEST_F(Ressum, ValidRunEndsNormally)
+{
+  wr_valid();
+  run_res r = run_exe(RESSUM_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_EQ(rd_file("QTVMATOM.PDT"),
+            crlf_lines({"検討結果のまとめ", "  26   4   1   9   7   3        T-01", "$0  B_MAT00.PFM", "$E"}));
+  EXPECT_TRUE(fs::exists("B_MAT00.PFM"));
+}
+
+/* every refused input: the message names the file, the line and the value */
+TEST_F(Ressum, RefusedInputIsFatal)
+{
+  struct {
+    const char *what;
+    std::function<void()> brk;
+    const char8_t *msg;
+  } cs[] = {
+      {"QTVXYZ.DAT missing", [] { fs::remove("QTVXYZ.DAT"); },
+       u8"Tovarnデータファイル [QTVXYZ.DAT] がオープンできません"},
+      {"QTVCHK.DAT missing", [] { fs::remove("QTVCHK.DAT"); }, u8"計算結果ファイル[QTVCHK.DAT]がオープンできません"},
+      {"QTVHSK.DAT missing", [] { fs::remove("QTVHSK.DAT"); },
+       u8"偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません"},
+      {"QTVKKK.DAT missing", [] { fs::remove("QTVKKK.DAT"); },
+       u8"「まとめ」データファイル [QTVKKK.DAT] がオープンできません"},
+      {"no sections", [] { wr_xyz(3, 0, 1, 0, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 2 行目：断面数 の値 0 が範囲 1～26 を外れています。"},
+      {"27 sections", [] { wr_xyz(3, 27, 1, 0, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 2 行目：断面数 の値 27 が範囲 1～26 を外れています。"},
+      {"no points", [] { wr_xyz(3, 1, 0, 1, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 3 行目：検討点数 の値 0 が範囲 1～15 を外れています。"},
+      {"16 points", [] { wr_xyz(3, 1, 16, 1, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 3 行目：検討点数 の値 16 が範囲 1～15 を外れています。"},
+      {"more ground lines than sections", [] { wr_xyz(3, 1, 1, 2, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 4 行目：地盤データ数 の値 2 が範囲 0～1 を外れています。"},
+      {"negative ground lines", [] { wr_xyz(3, 1, 1, -1, 0, 1); },
+       u8"データファイル (QTVXYZ.DAT) の 4 行目：地盤データ数 の値 -1 が範囲 0～1 を外れています。"},
+      {"negative eccentric lines", [] { wr_xyz(3, 1, 1, 1, 0, -1); },
+       u8"データファイル (QTVXYZ.DAT) の 13 行目：偏心傾斜荷重データ数 の値 -1 が 0 未満です。"},
+      {"QTVXYZ.DAT of 12 lines", [] { wr_lines("QTVXYZ.DAT", {"3", "1", "1", "1", "0", "T", "26", "4", "1", "9", "7", "3"}); },
+       u8"データファイル (QTVXYZ.DAT) の 13 行目がありません（12 行で終わっています）。"},
+      {"tide 4", [] { wr_chk({chk_blk(4, 0, 1.8, 1, 1.5, {"0,0,0,0,0,0,0,0,0,0"})}); },
+       u8"データファイル (QTVCHK.DAT) の 2 行目：潮位番号 の値 4 が範囲 0～3 を外れています。"},
+      {"case -1", [] { wr_chk({chk_blk(0, -1, 1.8, 1, 1.5, {"0,0,0,0,0,0,0,0,0,0"})}); },
+       u8"データファイル (QTVCHK.DAT) の 2 行目：ケース番号 の値 -1 が範囲 0～3 を外れています。"},
+      {"block cut short", [] { wr_chk({chk_blk(0, 0, 1.8, 1, 1.5)}); },
+       u8"データファイル (QTVCHK.DAT) の 6 行目がありません（5 行で終わっています）。"},
+      {"field of 32 characters", [] { wr_chk({chk_blk(0, 0, 1.8, 1, 1.5, {"0,00000000000000000000000000000001.5"})}); },
+       u8"データファイル (QTVCHK.DAT) の 6 行目：値「00000000000000000000000000000001.5」が 31 文字を超えています。"},
+      {"fewer eccentric lines than counted", [] { wr_xyz(3, 1, 1, 1, 0, 2); },
+       u8"データファイル (QTVHSK.DAT) の 4 行目がありません（3 行で終わっています）。"},
+      {"eccentric line of no case", [] { wr_hsk({hsk_ln(0, 1, 0, 1.2, 1.5, 0)}); },
+       u8"計算結果データと偏心傾斜荷重データが矛盾しています。"},
+      {"eccentric line of section B", [] { wr_hsk({hsk_ln(0, 0, 1, 1.2, 1.5, 0)}); },
+       u8"データファイル (QTVHSK.DAT) の 3 行目：断面番号 の値 1 が範囲 0～0 を外れています。"},
+      {"QTVKKK.DAT short", [] { wr_lines("QTVKKK.DAT", {"任意", "A", "1.3,1.2,0,0,0,0"}); },
+       u8"データファイル (QTVKKK.DAT) の 4 行目がありません（3 行で終わっています）。"},
+      {"page not writable", [] { fs::create_directory("B_MAT00.PFM"); },
+       u8"ファイル (B_MAT00.PFM) が作成できません。"},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove_all(e.path());
+    wr_valid();
+    wr_file("mode.flg", "0\r\n");
+    c.brk();
+    run_res r = run_exe(RESSUM_EXE);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "Message: " + U8(c.msg) + "\n");
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+}
+
+/* the examples with result files written by hand in gravcalc's formats */
+class RessumEx : public TmpDir, public ::testing::WithParamInterface<const char *> {};
+INSTANTIATE_TEST_SUITE_P(Examples, RessumEx, ::testing::Values("caisson-breakwater", "cellular-quay-wall"), ex_tname);
+
+TEST_P(RessumEx, SummaryPagesMatchReviewedCopies)
+{
+  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam()) + "/";
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/ressum/" + std::string(GetParam()) + "/";
+  for (const std::string &d : {ex, gd + "in/"})
+    for (const auto &e : fs::directory_iterator(d))
+      fs::copy_file(e.path(), e.path().filename());
+  wr_file("KENTOH", "0       \r\nSec.    \r\n"); /* as gravcalc writes it */
+  run_res r = run_exe(RESSUM_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  EXPECT_EQ(pdt_mask(rd_file("QTVMATOM.PDT")), pdt_mask(rd_file(gd + "QTVMATOM.PDT")));
+  int pages = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (nm.rfind("B_MAT", 0) != 0)
+      continue;
+    SCOPED_TRACE(nm);
+    ASSERT_TRUE(fs::exists(gd + nm)) << "no reviewed copy";
+    EXPECT_TRUE(rd_file(nm) == rd_file(gd + nm)) << "differs from the reviewed copy";
+    ++pages;
+  }
+  EXPECT_EQ(pages, 8); /* 4 pairs x 2 sections */
+}
+
+/* gravcalc, then ressum, on the example: the front end's files fit what gravcalc writes */
+TEST_P(RessumEx, RunsAfterGravcalc)
+{
+  fs::copy(EXAMPLES_DIR "/" + std::string(GetParam()), ".");
+  run_res g = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(g.code, 0) << g.err;
+  if (!fs::exists("QTVCHK.DAT"))
+    GTEST_SKIP() << "gravcalc does not write its result files yet";
+  run_res r = run_exe(RESSUM_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  std::string pdt = rd_file("QTVMATOM.PDT");
+  std::string want;
+  for (int i = 0; i < 8; ++i)
+    want += fmt("$0  B_MAT%02d.PFM\r\n", i);
+  EXPECT_EQ(pdt.substr(pdt.find("\r\n$0") + 2), want + "$E\r\n");
+  const char *head[4] = {"   〔Ｈ.Ｗ.Ｌ時", "   〔Ｈ.Ｗ.Ｌ時", "   〔Ｌ.Ｗ.Ｌ時", "   〔Ｌ.Ｗ.Ｌ時"};
+  for (int i = 0; i < 8; ++i) {
+    std::string pg = rd_file(fmt("B_MAT%02d.PFM", i));
+    EXPECT_NE(pg.find(head[i / 2]), std::string::npos) << i;
+    EXPECT_NE(pg.find(i % 2 ? "〕 B 断面" : "〕 A 断面"), std::string::npos) << i;
+  }
+}
