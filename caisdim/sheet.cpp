@@ -10,7 +10,6 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
-#include "platform/plat.h"
 
 int kzm_drv()
 {
@@ -18,10 +17,7 @@ int kzm_drv()
   jkn_rd();
   blk_rd();
   knt_rd(); /* the given pressures are not needed here */
-  plat_tm tm = plat_now();
-  const int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
-  for (int i = 0; i < 6; i++)
-    run_dt[i] = dt[i];
+  run_dt_now();
   return kzm_sheet();
 }
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "common/frame.h"
-#include "common/jkn.h"
 #include "platform/plat.h"
 
 hap_rec hap_in[8];

@@ -6,10 +6,19 @@
 
 #include "common/cur.h"
 #include "common/frame.h"
+#include "platform/plat.h"
 
 int gen_mode = 0;
 int run_dt[6];
 char dt_fl[256];
+
+void run_dt_now()
+{
+  plat_tm tm = plat_now();
+  int v[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
+  for (int i = 0; i < 6; ++i)
+    run_dt[i] = v[i];
+}
 
 static bool dummy() { return gen_mode == 1 || gen_mode == 2; }
 

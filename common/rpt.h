@@ -9,6 +9,9 @@ extern int gen_mode;     /* 0 ordinary run, 1 limit-state pass, 2 calm pass */
 extern int run_dt[6];    /* two-digit year, month, day, hour, minute, second */
 extern char dt_fl[256];  /* processing file name of the header line */
 
+/* the run date and time of the clock into run_dt (over the file's own) */
+void run_dt_now();
+
 /* the names the writers use: the dummy names in the limit-state passes */
 const char *pdt_nm(const char *own);
 const char *pfm_nm(const char *own);

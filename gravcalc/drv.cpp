@@ -158,15 +158,9 @@ int main_drv()
   keson = keson_rd();
   snprintf(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
   kentoh_wr();
-  hap_rd();
+  hap_rd(hap_sw != 0);
 
-  plat_tm tm = plat_now();
-  run_dt[0] = tm.yy;
-  run_dt[1] = tm.mon;
-  run_dt[2] = tm.day;
-  run_dt[3] = tm.hour;
-  run_dt[4] = tm.min;
-  run_dt[5] = tm.sec;
+  run_dt_now();
 
   mem_alc();
   blk_base();

@@ -76,6 +76,13 @@ std::string pdt_mask(const std::string &s)
   return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
 }
 
+std::string ex_tname(const ::testing::TestParamInfo<const char *> &i)
+{
+  std::string n = i.param;
+  std::erase(n, '-');
+  return n;
+}
+
 void set_line(const std::string &path, int n, const std::string &text)
 {
   std::string s = rd_file(path), out;

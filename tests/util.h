@@ -2,6 +2,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +26,22 @@ std::string crlf(const std::string &lf);                   /* LF -> CR LF */
 /* writes a condition file of nlines lines (1-based), empty but for the given ones,
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
+
+/* what f writes into the FILE * it is given, as a string */
+template <class F> std::string capture(F f)
+{
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *fp = open_memstream(&buf, &len);
+  f(fp);
+  fclose(fp);
+  std::string s(buf, len);
+  free(buf);
+  return s;
+}
+
+/* the name of an example folder as a test name ("caisson-breakwater" -> "caissonbreakwater") */
+std::string ex_tname(const ::testing::TestParamInfo<const char *> &i);
 
 /* a report data file with line 2, the run date and time, masked */
 std::string pdt_mask(const std::string &s);

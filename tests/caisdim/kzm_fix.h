@@ -7,19 +7,7 @@
 #include <vector>
 
 #include "common/blk.h"
-
-/* drawing commands written by f into a string */
-template <class F> std::string capture(F f)
-{
-  char *buf = nullptr;
-  size_t len = 0;
-  FILE *fp = open_memstream(&buf, &len);
-  f(fp);
-  fclose(fp);
-  std::string s(buf, len);
-  free(buf);
-  return s;
-}
+#include "tests/util.h" /* capture */
 
 /* the lines of s, each ended by eol (a last unended piece is dropped) */
 inline std::vector<std::string> lines_of(const std::string &s, const std::string &eol = "\n")

@@ -1,5 +1,4 @@
 /* caisdim as a whole program on the example folders and on broken wall parts */
-#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -9,14 +8,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-/* line 2 of the report data file carries the run date */
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n');
-  size_t b = a == std::string::npos ? a : s.find('\n', a + 1);
-  return b == std::string::npos ? s : s.substr(0, a + 1) + "<header>" + s.substr(b);
-}
 
 void copy_example(const char *ex)
 {
@@ -50,7 +41,7 @@ void expect_sheets(const std::string &gd)
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
-  EXPECT_EQ(mask_hdr(rd_file("QTVKESON.PDT")), mask_hdr(rd_file(gd + "QTVKESON.PDT")));
+  EXPECT_EQ(pdt_mask(rd_file("QTVKESON.PDT")), pdt_mask(rd_file(gd + "QTVKESON.PDT")));
   std::set<std::string> want;
   for (const auto &e : fs::directory_iterator(gd))
     if (e.path().extension() == ".PZK")
@@ -69,11 +60,7 @@ const std::string golden_dir = std::string(EXAMPLES_DIR) + "/../tests/golden/cai
 class Caisdim : public TmpDir, public ::testing::WithParamInterface<const char *> {};
 
 INSTANTIATE_TEST_SUITE_P(Examples, Caisdim, ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
-                         [](const auto &i) {
-                           std::string n = i.param;
-                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-                           return n;
-                         });
+                         ex_tname);
 
 /* every sheet of the example against its reviewed copy */
 TEST_P(Caisdim, ExampleSheets)

@@ -34,7 +34,7 @@ TEST_F(Hap, GroupsFillTheirRecords)
           "3", "1", "6.0,1.0,11.0,21.0", "17.0,0"});
   hap_in[5].n = 4; /* a record no group names keeps its count */
   hap_in[5].pu = 2.5;
-  ASSERT_EQ(hap_rd(), 0);
+  ASSERT_EQ(hap_rd(true), 0);
 
   const hap_rec &h = hap_in[3];
   EXPECT_EQ(h.n, 1);
@@ -67,7 +67,7 @@ TEST_F(Hap, FirstLineOnlyClearsEveryDistribution)
     h.pu = 1.5;
   }
   wr_hap({"0"});
-  hap_rd();
+  hap_rd(true);
   for (const auto &h : hap_in) {
     EXPECT_EQ(h.z[7][1], 0.0);
     EXPECT_EQ(h.p[0][0], 0.0);
@@ -79,32 +79,33 @@ TEST_F(Hap, FirstLineOnlyClearsEveryDistribution)
 TEST_F(Hap, EmptyLinesAfterTheLastGroupEndTheFile)
 {
   wr_hap({"0", "7", "0", "1.25,1", "", ""});
-  hap_rd();
+  hap_rd(true);
   EXPECT_EQ(hap_in[7].n, 0);
   EXPECT_EQ(hap_in[7].pu, 1.25);
   EXPECT_EQ(hap_in[7].pu_sw, 1);
 }
 
-TEST_F(Hap, MissingFileIsFatalOnlyWhenPressuresAreGiven)
+TEST_F(Hap, MissingFileIsFatalOnlyWhenNeeded)
 {
-  for (int sw : {1, 2}) {
-    hap_sw = sw;
-    EXPECT_EXIT(hap_rd(), ::testing::ExitedWithCode(1),
-                U8(u8"error: 条件設定ファイル \\(QTVHAP.CAL\\) が見つかりません。\nインストールが正常に行われていない可能性があります。"));
-    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-  }
+  EXPECT_EXIT(hap_rd(true), ::testing::ExitedWithCode(1),
+              U8(u8"error: 条件設定ファイル \\(QTVHAP.CAL\\) が見つかりません。\nインストールが正常に行われていない可能性があります。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   remove("mode.flg");
   hap_sw = 0;
   hap_in[2].z[3][0] = 4.0;
   EXPECT_EQ(hap_rd(), 0);
   EXPECT_EQ(hap_in[2].z[3][0], 0.0);
   EXPECT_FALSE(std::ifstream("mode.flg").good());
-  /* a program that does not use the distributions of hap_sw 2 says so */
-  hap_sw = 2;
-  EXPECT_EQ(hap_rd(false), 0);
-  EXPECT_FALSE(std::ifstream("mode.flg").good());
-  hap_sw = 0;
-  EXPECT_EXIT(hap_rd(true), ::testing::ExitedWithCode(1), U8(u8"QTVHAP.CAL"));
+  /* a program that does not use the distributions says so, whatever hap_sw holds:
+     the file reads as one without groups */
+  for (int sw : {0, 1, 2}) {
+    hap_sw = sw;
+    hap_in[2].z[3][0] = 4.0;
+    EXPECT_EQ(hap_rd(false), 0);
+    EXPECT_EQ(hap_in[2].z[3][0], 0.0);
+    EXPECT_EQ(hap_in[2].n, 0);
+    EXPECT_FALSE(std::ifstream("mode.flg").good());
+  }
 }
 
 TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
@@ -127,7 +128,7 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
   for (const auto &c : cases) {
     SCOPED_TRACE(c.msg);
     wr_hap(c.l);
-    EXPECT_EXIT(hap_rd(), ::testing::ExitedWithCode(1), c.msg);
+    EXPECT_EXIT(hap_rd(true), ::testing::ExitedWithCode(1), c.msg);
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     remove("mode.flg");
   }
@@ -137,7 +138,7 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
     l.push_back(std::to_string(-j) + ",-1,1,2");
   l.push_back("3.5,0");
   wr_hap(l);
-  hap_rd();
+  hap_rd(true);
   EXPECT_EQ(hap_in[7].n, 8);
   EXPECT_EQ(hap_in[7].z[7][0], -7.0);
   EXPECT_EQ(hap_in[7].pu, 3.5);

@@ -131,7 +131,7 @@ TEST_F(Knt, ExampleFolderLoads)
   jkn_rd();
   blk_rd();
   knt_rd();
-  hap_rd();
+  hap_rd(hap_sw != 0);
   for (auto &h : hap_in) { /* computed pressures: the file holds no distribution */
     EXPECT_EQ(h.n, 9);
     h.n = 0;

@@ -20,20 +20,6 @@ void wr_valid()
                           "偏心傾斜荷重", "マウンド内", "", ""});
 }
 
-/* line 2 of a report data file carries the run date */
-std::string mask_hdr(const std::string &s)
-{
-  size_t a = s.find('\n'), b = s.find('\n', a + 1);
-  return s.substr(0, a + 1) + "<header>" + s.substr(b);
-}
-
-std::string ex_name(const ::testing::TestParamInfo<const char *> &i)
-{
-  std::string n = i.param;
-  std::erase(n, '-');
-  return n;
-}
-
 } // namespace
 
 TEST_F(Ressum, ValidRunEndsNormally)
@@ -114,7 +100,7 @@ TEST_F(Ressum, RefusedInputIsFatal)
 
 /* the examples with result files written by hand in gravcalc's formats */
 class RessumEx : public TmpDir, public ::testing::WithParamInterface<const char *> {};
-INSTANTIATE_TEST_SUITE_P(Examples, RessumEx, ::testing::Values("caisson-breakwater", "cellular-quay-wall"), ex_name);
+INSTANTIATE_TEST_SUITE_P(Examples, RessumEx, ::testing::Values("caisson-breakwater", "cellular-quay-wall"), ex_tname);
 
 TEST_P(RessumEx, SummaryPagesMatchReviewedCopies)
 {
@@ -127,7 +113,7 @@ TEST_P(RessumEx, SummaryPagesMatchReviewedCopies)
   run_res r = run_exe(RESSUM_EXE);
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
-  EXPECT_EQ(mask_hdr(rd_file("QTVMATOM.PDT")), mask_hdr(rd_file(gd + "QTVMATOM.PDT")));
+  EXPECT_EQ(pdt_mask(rd_file("QTVMATOM.PDT")), pdt_mask(rd_file(gd + "QTVMATOM.PDT")));
   int pages = 0;
   for (const auto &e : fs::directory_iterator(".")) {
     std::string nm = e.path().filename().string();

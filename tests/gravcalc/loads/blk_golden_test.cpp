@@ -1,5 +1,6 @@
 /* the weight chapters and tables of the example breakwater against reviewed copies */
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "tests/util.h"
@@ -29,12 +30,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Examples, Golden,
-                         ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
-                         [](const auto &i) {
-                           std::string n = i.param;
-                           n.erase(std::remove(n.begin(), n.end(), '-'), n.end());
-                           return n;
-                         });
+                         ::testing::Values("caisson-breakwater", "cellular-quay-wall"), ex_tname);
 
 TEST_P(Golden, ExampleWeightChapters)
 {

@@ -1,0 +1,133 @@
+/* drv.cpp: driver of the check list, its scratch file and its page files */
+#include "inchk/drv.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/blk.h"
+#include "common/frame.h"
+#include "common/hap.h"
+#include "common/jkn.h"
+#include "common/knt.h"
+#include "common/rpt.h"
+#include "inchk/blk.h"
+#include "inchk/jiban.h"
+#include "inchk/kihon.h"
+#include "inchk/wave.h"
+#include "platform/plat.h"
+
+static const char lst_fn[] = "CHKLIST.TMP";
+static const char cnt_fn[] = "CHKCNT.TMP";
+
+int chk_drv()
+{
+  pre_ini();
+  jkn_rd();
+  blk_rd();
+  knt_rd();
+  if (hap_sw == 1)
+    hap_rd(false); /* the list shows what was given; gravcalc refuses a missing file */
+  run_dt_now();
+  chk_list();
+  chk_count();
+  chk_split();
+  return 0;
+}
+
+int chk_list()
+{
+  FILE *fp = out_open(lst_fn);
+  chk_kihon(fp);
+  if (kijun == 1)
+    chk_wave(fp);
+  else
+    chk_wgyo(fp);
+  if (gen_sw == 1) {
+    chk_wlim(fp);
+    chk_wfat(fp);
+  }
+  chk_jiban(fp);
+  chk_knt(fp);
+  chk_gai(fp);
+  chk_dimpt(fp);
+  if (hap_sw == 1)
+    chk_hap(fp);
+  out_close(fp);
+  return 0;
+}
+
+/* a scratch file written a moment ago must open again */
+static FILE *in_open(const char *name)
+{
+  FILE *fp = plat_open(name, "rt");
+  if (!fp)
+    err_endf("ファイル (%s) がオープンできません。", name);
+  return fp;
+}
+
+/* one line of at most 255 bytes, trimmed; false once the read met the end of
+   the file (both passes must split lines alike to stay in step) */
+static bool rd_line(char *buf, FILE *fp)
+{
+  bool got = fgets(buf, 256, fp) != nullptr;
+  ln_trim(buf, 256);
+  return got && !feof(fp);
+}
+
+int chk_count()
+{
+  FILE *in = in_open(lst_fn);
+  FILE *out = out_open(cnt_fn);
+  char buf[256] = "";
+  bool seen = false; /* lines before the first marker belong to no page */
+  int n = 0;
+  while (rd_line(buf, in)) {
+    if (buf[0] == '@') {
+      if (seen)
+        fprintf(out, "%d\n", n);
+      seen = true;
+      n = 0;
+    } else {
+      ++n;
+    }
+  }
+  fprintf(out, "%d\n", n);
+  fclose(in);
+  out_close(out);
+  return 0;
+}
+
+int chk_split()
+{
+  FILE *cnt = in_open(cnt_fn);
+  FILE *lst = in_open(lst_fn);
+  char buf[256] = "", ln[256] = "";
+  int j = 0;
+  for (; rd_line(buf, cnt); ++j) {
+    int n = atoi(buf);
+    char nm[32];
+    snprintf(nm, sizeof nm, "CHKLST%d.PFM", j);
+    FILE *pg = out_open(nm);
+    fprintf(pg, "%s\n%d\n", nm, n);
+    if (!fgets(ln, 256, lst)) /* the page's marker line */
+      ln[0] = '\0';
+    for (int i = 0; i < n; ++i) {
+      if (!fgets(ln, 256, lst))
+        ln[0] = '\0';
+      ln_trim(ln, 256);
+      fprintf(pg, "%s\n", ln);
+    }
+    out_close(pg);
+  }
+  fclose(cnt);
+  fclose(lst);
+
+  FILE *fp = out_open("QTVZINDT.PDT");
+  fprintf(fp, "%s\n", "入力データチェックリスト");
+  pdt_hdr(fp);
+  for (int i = 0; i < j; ++i)
+    fprintf(fp, "$0  CHKLST%d.PFM\n", i);
+  chk_blk(fp);
+  out_close(fp);
+  return 0;
+}

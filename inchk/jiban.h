@@ -1,0 +1,10 @@
+/* jiban.h: the pages of the ground, points, other forces, dimension points
+   and given wave pressures of the check list */
+#pragma once
+#include <cstdio>
+
+void chk_jiban(FILE *fp);
+void chk_knt(FILE *fp);
+void chk_gai(FILE *fp);
+void chk_dimpt(FILE *fp);
+void chk_hap(FILE *fp);

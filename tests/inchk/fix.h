@@ -1,0 +1,48 @@
+/* fix.h: small condition files for the check-list tests and the text a writer produces */
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "common/jkn.h"
+#include "tests/util.h"
+
+/* loads a QTVJKN.CAL whose numeric lines all hold zeros and whose text lines
+   are empty, so that no value of an earlier test stays behind; one plane */
+inline void jkn_fix(const std::map<int, std::string> &set)
+{
+  std::map<int, std::string> m;
+  for (int l = 1; l <= JKN_LINES; ++l)
+    m[l] = "0,0,0,0,0,0,0,0,0,0";
+  m[2] = m[5] = m[349] = "";
+  for (int i = 0; i < 6; ++i)
+    m[147 + 5 * i] = "";
+  for (int k = 0; k < 80; ++k)
+    m[364 + 5 * k] = "";
+  m[38] = "1";
+  for (const auto &[l, s] : set)
+    m[l] = s;
+  wr_cond("QTVJKN.CAL", JKN_LINES, {m.begin(), m.end()});
+  jkn_rd();
+}
+
+/* what a chapter writer writes (line ends as LF) */
+inline std::string cap(void (*wr)(FILE *)) { return capture(wr); }
+
+/* the pages of a text, split at the marker lines (the markers dropped) */
+inline std::vector<std::string> pages(const std::string &s)
+{
+  std::vector<std::string> pg;
+  size_t p = 0;
+  while (p < s.size()) {
+    size_t e = s.find('\n', p);
+    std::string ln = s.substr(p, e == std::string::npos ? std::string::npos : e + 1 - p);
+    p = e == std::string::npos ? s.size() : e + 1;
+    if (ln[0] == '@')
+      pg.emplace_back();
+    else if (!pg.empty())
+      pg.back() += ln;
+  }
+  return pg;
+}

@@ -1,0 +1,80 @@
+/* inchk as a whole program on the example folders */
+#include <filesystem>
+#include <set>
+
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+class InchkExample : public TmpDir, public ::testing::WithParamInterface<const char *> {};
+
+INSTANTIATE_TEST_SUITE_P(Examples, InchkExample, ::testing::Values("caisson-breakwater", "cellular-quay-wall"),
+                         ex_tname);
+
+/* every file the program writes equals its reviewed copy (header line masked) */
+TEST_P(InchkExample, PagesAndReportDataFile)
+{
+  const std::string ex = EXAMPLES_DIR "/" + std::string(GetParam());
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/inchk/" + std::string(GetParam()) + "/";
+  std::set<std::string> inputs;
+  for (const auto &e : fs::directory_iterator(ex)) {
+    fs::copy_file(e.path(), e.path().filename());
+    inputs.insert(e.path().filename().string());
+  }
+  run_res r = run_exe(INCHK_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  inputs.insert("mode.flg");
+
+  std::set<std::string> got, want;
+  for (const auto &e : fs::directory_iterator("."))
+    if (!inputs.count(e.path().filename().string()))
+      got.insert(e.path().filename().string());
+  for (const auto &e : fs::directory_iterator(gd))
+    want.insert(e.path().filename().string());
+  EXPECT_EQ(got, want);
+  for (const std::string &nm : want) {
+    SCOPED_TRACE(nm);
+    EXPECT_TRUE(pdt_mask(rd_file(nm)) == pdt_mask(rd_file(gd + nm))) << "differs from the reviewed copy";
+  }
+  EXPECT_TRUE(fs::exists("CHKLST10.PFM")); /* eleven pages */
+}
+
+using InchkRun = TmpDir;
+
+TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy_file(e.path(), e.path().filename());
+  fs::create_directory("CHKLIST.TMP");
+  run_res r = run_exe(INCHK_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: ファイル (CHKLIST.TMP) が作成できません。\n"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(fs::exists("QTVZINDT.PDT"));
+}
+
+/* given pressures asked for but QTVHAP.CAL missing: the list shows the empty
+   distributions of the examined wave cases (gravcalc refuses such a run) */
+TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    if (e.path().filename() != "QTVHAP.CAL")
+      fs::copy_file(e.path(), e.path().filename());
+  set_line("QTVJKN.CAL", 324, "1"); /* hap_sw */
+  run_res r = run_exe(INCHK_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  const std::string cols = "     ◇ 波圧強度\n"
+                           "          No  作用レベル  作用レベル    波圧強度    波圧強度  \n"
+                           "                 上限        下限         上限        下限    \n"
+                           "     ◇ 揚圧力強度      全ての検討面で入力値を使用    0.000\n"
+                           "\n";
+  /* 4 lines of chapter head, 6 for each of the four wave cases */
+  EXPECT_EQ(rd_file("CHKLST11.PFM"), crlf("CHKLST11.PFM\n28\n\n\n【波圧強度】\n\n"
+                                          "   ◎ H.W.L. 波の山\n" + cols + "   ◎ H.W.L. 波の谷\n" + cols +
+                                          "   ◎ L.W.L. 波の山\n" + cols + "   ◎ L.W.L. 波の谷\n" + cols));
+  EXPECT_NE(rd_file("QTVZINDT.PDT").find("$0  CHKLST11.PFM\r\n$1  QTR_BKS0.PFM\r\n"), std::string::npos);
+  EXPECT_NE(rd_file("CHKLST0.PFM").find(" ◎ 波圧強度                               入力値を使用\r\n"), std::string::npos);
+}
