@@ -146,6 +146,67 @@ TEST_F(FpCase, EarthquakeDepthAndNoWaveLeft)
   EXPECT_NE(rd_file("QV031HAT.PDT").find("05  15.000\r\n"), std::string::npos);
 }
 
+/* the other formula types through the stage on the example's wall (crown +5.00, base -10.00,
+   plane b at the base 16.00 wide, w0 10.1, H 4.40), force and uplift on plane b by hand:
+   - waves along the wall, H.W.L.: p = w0 H = 44.440, eta 0.75 H = 3.300 reaches +5.30, cut at the
+     crown with 0.30 x 44.44 / 4.4 = 3.030; linear to t - 0.25 H = +0.90, then uniform:
+     0.5 x 3.03 x 4.1 = 6.212 (6.2115 to even) + 0.5 x 44.44 x 4.1 = 91.102 + 44.44 x 10.9 = 484.396;
+   - dissipating works, H.W.L. at beta 45: p = 0.7 w0 H = 31.108 uniform over 15.00;
+   - absorbing block, L.W.L. (breaking): p = 1.25 w0 H cos^2 15 = 51.829 over 15.00, pu = p;
+   uplift 0.5 x 16 x pu with pu = w0 H = 44.440 for the first two */
+TEST_F(FpCase, OtherTypesOnTheWall)
+{
+  struct {
+    int shoha, soi, slp0, tide;
+    double beta;
+    int type;
+    double ph, u;
+    const char *page;
+  } cs[] = {
+      {2, 1, 0, 0, 0.0, 2, 581.710, 355.520, "$0  QTV_HG3.PFM\r\n00  10.100\r\n01   4.400\r\n02   44.440\r\n"},
+      {1, 2, 0, 0, 45.0, 3, 466.620, 355.520, "04  0.7\r\n05            \r\n06   31.108\r\n"},
+      {2, 2, 1, 1, 15.0, 4, 777.435, 414.632, "03  15.000\r\n04   51.829\r\n"},
+  };
+  for (auto &k : cs) {
+    SCOPED_TRACE(k.type);
+    shoha_sw = k.shoha;
+    soi_sw = k.soi;
+    slp_sw[0] = k.slp0;
+    beta[k.tide] = k.beta;
+    run(k.tide, 0, 0);
+    EXPECT_EQ(hg_type, k.type);
+    EXPECT_NEAR(g[1].ph, k.ph, 1e-9);
+    EXPECT_NEAR(g[1].u, k.u, 1e-9);
+    char nm[32];
+    snprintf(nm, sizeof nm, "QV%d01HAT.PDT", k.tide);
+    EXPECT_NE(rd_file(nm).find(k.page), std::string::npos);
+  }
+  /* their trough: no formula page, no uplift page, but every plane still gets both tables */
+  shoha_sw = 2;
+  soi_sw = 1;
+  slp_sw[0] = 0;
+  run(0, 0, 1);
+  EXPECT_EQ(g[1].ph, 0.0);
+  EXPECT_EQ(g[1].u, 0.0);
+  std::string s = rd_file("QV011HAT.PDT");
+  EXPECT_EQ(s.find("QTV_HG0.PFM\r\n00    4.400\r\n$R  6\r\n"), s.find("QTV_HG0.PFM"));
+  EXPECT_EQ(s.find("QTV_YG"), std::string::npos);
+  EXPECT_NE(s.find("$0  B_HAT01B.PFM\r\n$R  6\r\n$0  QTV_YAT.PFM\r\n99  [2]\r\n$0  B_YAT01A.PFM\r\n$0  B_YAT01B.PFM\r\n"),
+            std::string::npos);
+}
+
+/* a tide examined only for earthquakes needs no wave: H 0 and no period are no fault there;
+   plane b, H 17.0, y 12.0: 7/6 x 0.1 x 10.1 x sqrt(17) x 12^1.5 = 201.960 */
+TEST_F(FpCase, EarthquakeNeedsNoWave)
+{
+  h13[0] = 0.0;
+  wav_t[0] = 0.0;
+  run(0, 1, 0);
+  EXPECT_DOUBLE_EQ(hg_h, 17.0);
+  EXPECT_DOUBLE_EQ(g[1].ph, 201.96);
+  EXPECT_DOUBLE_EQ(g[1].mph, 969.408); /* arm 0.4 x 12 */
+}
+
 using FpRun = TmpDir;
 
 /* the whole program on the example: every wave and seismic chapter and table as reviewed */
