@@ -47,6 +47,28 @@ TEST_F(BdvDim, LevelLinesDogLegAndDroppedPoint)
   EXPECT_EQ(B12 + "  +3.500", "              +3.500");
 }
 
+/* Three tides at one level all get a line; levels swap only when strictly
+   higher, so the crest's swap with H.W.L. leaves L.W.L. and H.H.W.L. in
+   front of it: crest, L.W.L., H.H.W.L., H.W.L., base.  An exchange on
+   "not higher" would give crest, H.H.W.L., L.W.L., H.W.L. */
+TEST_F(BdvDim, EqualLevelsKeepTheirOrderUnlessSwappedPast)
+{
+  for (int j = 0; j < 3; j++)
+    tide_use[j] = 1, tide_lv[j] = 1.0;
+  crest = 3.5;
+  bdv_vr.ymin = -8.0;
+  std::string got = out([](FILE *fp) { bdv_tide(fp, 0); });
+  /* X(1.0) 1900 for all three: 1900, then 1900 + 112 = 2012 and 2012 + 112 = 2124 */
+  std::string want = L(1650, 5150, 1650, 5640, 0, 2) + K(1636, 5990, 70, 90, B12 + "  +3.500");
+  want += L(1900, 5150, 1900, 6210, 0, 2) + K(1886, 5990, 70, 90, "Ｌ.Ｗ.Ｌ.     +1.000") + wlmk90(1900, 6100);
+  want += L(1900, 5150, 1900, 5185, 0, 2) + L(1900, 5185, 2012, 5220, 0, 2) + L(2012, 5220, 2012, 6210, 0, 2) +
+          K(1998, 5990, 70, 90, "Ｈ.Ｈ.Ｗ.Ｌ.  +1.000") + wlmk90(2012, 6100);
+  want += L(1900, 5150, 1900, 5185, 0, 2) + L(1900, 5185, 2124, 5220, 0, 2) + L(2124, 5220, 2124, 6210, 0, 2) +
+          K(2110, 5990, 70, 90, "Ｈ.Ｗ.Ｌ.     +1.000") + wlmk90(2124, 6100);
+  want += L(2800, 5150, 2800, 5640, 0, 2) + K(2786, 5990, 70, 90, B12 + "  -8.000");
+  EXPECT_EQ(got, want);
+}
+
 TEST_F(BdvDim, WavePressureHeightOnTheBuoyancySheetOnly)
 {
   tide_use[0] = tide_use[2] = 1;
