@@ -70,6 +70,16 @@ const rct_case rct_tbl[] = {
      "$0  QTV_HSJ1.PFM    QTV_HSJ1.PZK\n00   1.000\n01   6.000\n02  1000.000\n03   333.334\n04     0.000\n"},
     {"e exactly -B/6 without e_neg_rct: uniform 1000/6", 4000, 0, 1000, 6, 0, 0, 2, 4, -1, 166.667, 166.667, 6,
      "$0  QTV_HSJ3.PFM\n00  1000.000\n01   6.000\n02   166.667\n"},
+    /* trough with the resultant on the heel side: the uniform rule comes before
+       the swap, and after the swap the sign of e picks the triangle's side */
+    {"trough, heel side without e_neg_rct: uniform", 6500, 1000, 1000, 10, 0, 1, 2, 5.5, -0.5, 100, 100, 10,
+     "$0  QTV_HSJ3.PFM\n00  1000.000\n01  10.000\n02   100.000\n"},
+    {"trough, far on the heel side without e_neg_rct: uniform", 8000, 1000, 1000, 10, 0, 1, 2, 7, -2, 100, 100, 10,
+     "$0  QTV_HSJ3.PFM\n00  1000.000\n01  10.000\n02   100.000\n"},
+    {"trough trapezoid on the heel side: code 0 with |e|", 6500, 1000, 1000, 10, 1, 1, 0, 5.5, -0.5, 130, 70, 10,
+     "$0  QTV_HSJ1.PFM    QTV_HSJ1.PZK\n00   0.500\n01  10.000\n02  1000.000\n03   130.000\n04    70.000\n"},
+    {"trough triangle on the heel side: code 1 over B - x = 3", 8000, 1000, 1000, 10, 1, 1, 1, 7, -2, 222.223, 0, 9,
+     "$0  QTV_HSJ7.PFM\n00  1000.000\n01   7.000\n02   222.223\n03   9.000\n04  10.000\n05   3.000\n"},
 };
 
 } // namespace
@@ -90,7 +100,7 @@ TEST_F(Hsj, ReactionsByDistribution)
     EXPECT_DOUBLE_EQ(hsj_bd, c.bd);
     EXPECT_EQ(hsj_b, c.b);
     EXPECT_DOUBLE_EQ(hsj_th, 16.7); /* atan(300 / 1000) = 16.699 degrees */
-    if (c.e < 0 && c.code == 4) {
+    if (c.e < 0 && (c.code == 4 || c.code == 1)) {
       EXPECT_DOUBLE_EQ(hsj_bx, 3);
     }
     std::string s = chap();
