@@ -16,6 +16,7 @@
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/sin.h"
 #include "gravcalc/skj.h"
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/hsj_kt.h"
@@ -139,6 +140,7 @@ void case_run()
   prg_disp(6); /* external-force drawing */
   if (rc != -1)
     prg_disp(7); /* ground-reaction drawing: none after a negative reaction */
+  sin_put();
   kek_put();
 }
 
@@ -184,6 +186,7 @@ int main_drv()
     err_end("ファイル (KHN_GRK.DAT) に書き込めません。");
   grk_fp = nullptr;
 
+  sin_end();
   sin_cls();
   msg_box("正常終了しました。", "END");
   return 0;

@@ -10,6 +10,7 @@
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/sin.h"
 #include "gravcalc/work.h"
 
 static double rn(double v) { return rnd_val(v, 0.001, 0); }
@@ -81,6 +82,14 @@ int ds_dyn(FILE *fp)
     ds_pln r = ds_pl(k, w0, H, tide, crest, knt[i].pz[cur_pat]);
     g[i].ph = r.ph;
     g[i].mph = r.mph;
+    if (i == nknt - 1) {
+      if (r.form == 2)
+        sin_dyn(0.0, 0.0, 0.0, 0.0);
+      else if (r.form == 1)
+        sin_dyn(r.ph, 0.0, r.w1.a, 0.0);
+      else /* the program takes P1 - P2 itself */
+        sin_dyn(r.w1.P, r.w2.P, r.w1.a, r.w2.a);
+    }
     if (i == 0)
       rp_dir(fp, r.form == 3 ? "$1" : "$0", "QTV_DS4.PFM");
     char nm[64];

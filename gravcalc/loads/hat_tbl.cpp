@@ -6,6 +6,7 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
+#include "gravcalc/sin.h"
 #include "gravcalc/work.h"
 
 static double rn(double v) { return rnd_val(v, 0.001, 0); }
@@ -84,6 +85,8 @@ int hat_tbl(int i, FILE *fp)
   if (r == 0 || h.nabove < 1) {
     tb_none(fp, i, "QTV_HAT.PFM", "[4]", own,
             cur_pat == 0 ? "    この検討面で波圧は作用しない" : "    この検討面で負の波圧は作用しない");
+    if (i == nknt - 1)
+      sin_hat(0, nullptr, nullptr, nullptr);
     return -1;
   }
   pfm_t t;
@@ -93,6 +96,7 @@ int hat_tbl(int i, FILE *fp)
   knt_ttl(t, i);
   hat_head(t);
   int no = 0;
+  double rP[16], ry[16], rM[16]; /* the rows as printed, for the export */
   for (int j = 0; j < h.nabove; j++) {
     h.P[j][0] = h.P[j][1] = 0.0;
     for (int m = 0; m < (h.kind[j] == 3 ? 2 : 1); m++) {
@@ -100,6 +104,7 @@ int hat_tbl(int i, FILE *fp)
         continue;
       hat_row w = hat_rowc(i, j, m);
       h.P[j][m] = w.P;
+      rP[no] = w.P, ry[no] = w.y, rM[no] = w.M;
       hat_line(t, ++no, w);
       gg.ph += w.P;
       gg.mph += w.M;
@@ -109,6 +114,8 @@ int hat_tbl(int i, FILE *fp)
   pfm_add(t, "    │ 合 計                      │%10.3f│        │%12.3f│", gg.ph, gg.mph);
   pfm_add(t, "%s", "    └──────────────┴─────┴────┴──────┘");
   pfm_end(t);
+  if (i == nknt - 1)
+    sin_hat(no, rP, ry, rM);
   return 0;
 }
 
@@ -127,6 +134,8 @@ int yat_tbl(int i, FILE *fp)
     else
       msg = cur_pat == 0 ? "    この検討面で揚圧力は作用しない" : "    この検討面で負の揚圧力は作用しない";
     tb_none(fp, i, "QTV_YAT.PFM", "[2]", own, msg);
+    if (i == nknt - 1)
+      sin_upl(0.0, 0.0);
     return -1;
   }
   pfm_t t;
@@ -148,5 +157,7 @@ int yat_tbl(int i, FILE *fp)
   pfm_add(t, "    │ 1/2 x%8.3f x%7.3f │%10.3f│%8.3f│%12.3f│", h.pu, b, gg.u, x, gg.mu);
   pfm_add(t, "%s", "    └────────────┴─────┴────┴──────┘");
   pfm_end(t);
+  if (i == nknt - 1)
+    sin_upl(gg.u, x); /* before the totals turn its sign */
   return 0;
 }

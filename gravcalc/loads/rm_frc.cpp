@@ -10,6 +10,7 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/hat_tbl.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/sin.h"
 #include "gravcalc/work.h"
 
 static double rn(double v) { return rnd_val(v, 0.001, 0); }
@@ -53,8 +54,11 @@ int rm_frc(int i)
   g_rec &gg = g[i];
   s = hsm_rec{}; /* no rows, every sum, arm and moment 0 */
   gg.ph = gg.mph = gg.pv = gg.mpv = 0.0;
-  if (ha[i].nabove < 1)
+  if (ha[i].nabove < 1) {
+    if (i == nknt - 1)
+      sin_slope(nullptr);
     return 0;
+  }
   rm_rows(i);
   for (int k = 0; k < 2; k++)
     s.ys[k] = rn(std::fabs(s.Ps[k]) < 0.0001 ? 0.0 : s.Ms[k] / s.Ps[k]);
@@ -79,6 +83,8 @@ int rm_frc(int i)
   gg.mph = s.cM[2] + s.cM[0];
   gg.pv = s.cmp[1];
   gg.mpv = s.cM[1];
+  if (i == nknt - 1)
+    sin_slope(&s);
   return 0;
 }
 
