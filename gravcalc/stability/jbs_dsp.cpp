@@ -52,14 +52,13 @@ struct terms {
 /* one layer between top and bot: submerged, partly, or in air by the tide */
 terms lay_terms(double top, double bot, double ga, double gs)
 {
-  double tide = tide_lv[cur_tide];
+  double air, sub;
+  int code = jbs_wet(top, bot, air, sub);
   terms w;
-  if (tide > top)
-    w.add(gs, top - bot);
-  else if (tide >= bot)
-    w.add(ga, top - tide), w.add(gs, tide - bot);
-  else
-    w.add(ga, top - bot);
+  if (code != 0)
+    w.add(ga, air);
+  if (code != 2)
+    w.add(gs, sub);
   return w;
 }
 
@@ -139,6 +138,21 @@ void body(FILE *fp, double w0, double d, double w1, double pa, double pb, double
 const char *low_kind(int j) { return jiban[j].kind == 2 ? "[粘性土地盤]" : "[ＳＣＰ改良地盤]"; }
 
 } // namespace
+
+int jbs_wet(double top, double bot, double &air, double &sub)
+{
+  double tide = tide_lv[cur_tide];
+  if (tide > top) {
+    air = 0, sub = top - bot;
+    return 0;
+  }
+  if (tide >= bot) {
+    air = top - tide, sub = tide - bot;
+    return 1;
+  }
+  air = top - bot, sub = 0;
+  return 2;
+}
 
 int jbs_dsp(FILE *fp, int a, int j)
 {
