@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/util.h"
+#include "tests/zk_cmd.h"
 
 namespace fs = std::filesystem;
 
@@ -18,36 +19,6 @@ bool drawing_pick(const std::string &nm)
     if (nm == w)
       return true;
   return false;
-}
-
-/* the commands of a drawing file after its two head lines, a text joined to its line */
-std::vector<std::string> cmds(const std::string &file)
-{
-  std::istringstream in(file);
-  std::vector<std::string> v;
-  std::string ln;
-  for (int n = 0; std::getline(in, ln); n++) {
-    if (!ln.empty() && ln.back() == '\r')
-      ln.pop_back();
-    if (n < 2)
-      continue;
-    if (!v.empty() && v.back()[0] == 'K' && v.back().find('\n') == std::string::npos)
-      v.back() += "\n" + ln;
-    else
-      v.push_back(ln);
-  }
-  return v;
-}
-
-/* the points of a command: 2 for L and Y, 3 for P, 1 for K and A */
-std::vector<int> pts(const std::string &c)
-{
-  int n = c[0] == 'L' || c[0] == 'Y' ? 4 : c[0] == 'P' ? 6 : 2;
-  std::istringstream f(c.substr(1));
-  std::vector<int> v(n, -1);
-  for (int &x : v)
-    f >> x;
-  return v;
 }
 
 class DrawEx : public TmpDir {};
@@ -78,9 +49,9 @@ TEST_F(DrawEx, EveryDrawingOfEveryExampleOnTheSheet)
         continue;
       SCOPED_TRACE(nm);
       files++;
-      for (const std::string &c : cmds(rd_file(nm))) {
+      for (const std::string &c : zk_cmds(rd_file(nm))) {
         ASSERT_TRUE(c[0] == 'L' || c[0] == 'Y' || c[0] == 'P' || c[0] == 'K' || c[0] == 'A') << c;
-        std::vector<int> p = pts(c);
+        std::vector<int> p = zk_pts(c);
         for (size_t k = 0; k < p.size(); k += 2)
           EXPECT_TRUE(p[k] >= 0 && p[k] <= 4100 && p[k + 1] >= 0 && p[k + 1] <= 6500) << c;
       }
@@ -104,7 +75,7 @@ TEST_F(DrawEx, ZumenDatTurnsEveryDrawing)
       wr_file("ZUMEN.DAT", "1\r\n");
     ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
     for (size_t f = 0; f < names.size(); f++) {
-      std::vector<std::string> c = cmds(rd_file(names[f]));
+      std::vector<std::string> c = zk_cmds(rd_file(names[f]));
       if (!pass) {
         plain.push_back(c);
         continue;
@@ -115,7 +86,7 @@ TEST_F(DrawEx, ZumenDatTurnsEveryDrawing)
         ASSERT_EQ(c[k][0], plain[f][k][0]);
         /* a half turn about (2050, 3250): (x, y) -> (4100 - x, 6500 - y), less one
            where the turned real is truncated */
-        std::vector<int> a = pts(plain[f][k]), b = pts(c[k]);
+        std::vector<int> a = zk_pts(plain[f][k]), b = zk_pts(c[k]);
         for (size_t j = 0; j < a.size(); j += 2) {
           EXPECT_NEAR(b[j], 4100 - a[j], 1) << plain[f][k] << " / " << c[k];
           EXPECT_NEAR(b[j + 1], 6500 - a[j + 1], 1) << plain[f][k] << " / " << c[k];

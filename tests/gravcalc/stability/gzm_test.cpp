@@ -37,36 +37,18 @@ protected:
   }
 };
 
-/* every point of every command of a drawing file (CR LF lines) lies on the
-   4100 x 6500 sheet; returns the number of commands */
+/* every point of every command of a drawing file lies on the 4100 x 6500
+   sheet; returns the number of commands */
 int on_sheet(const std::string &file)
 {
-  std::istringstream in(file);
-  std::string ln;
-  int n = 0, skip = 2; /* name and size line */
-  while (std::getline(in, ln)) {
-    if (skip > 0) {
-      skip--;
-      continue;
-    }
-    if (!ln.empty() && ln.back() == '\r')
-      ln.pop_back();
-    char c = ln.empty() ? '?' : ln[0];
-    int npt = c == 'L' || c == 'Y' ? 2 : c == 'P' ? 3 : c == 'K' || c == 'A' ? 1 : -1;
-    EXPECT_GT(npt, 0) << "not a command: " << ln;
-    if (npt < 0)
-      return n;
-    std::istringstream f(ln.substr(1));
-    for (int p = 0; p < npt; p++) {
-      int x = -1, y = -1;
-      f >> x >> y;
-      EXPECT_TRUE(x >= 0 && x <= 4100 && y >= 0 && y <= 6500) << ln;
-    }
-    if (c == 'K')
-      skip = 1; /* its text line */
-    n++;
+  std::vector<std::string> c = zk_cmds(file);
+  for (const std::string &k : c) {
+    EXPECT_TRUE(std::string("LYPKA").find(k[0]) != std::string::npos) << k;
+    std::vector<int> p = zk_pts(k);
+    for (size_t j = 0; j < p.size(); j += 2)
+      EXPECT_TRUE(p[j] >= 0 && p[j] <= 4100 && p[j + 1] >= 0 && p[j + 1] <= 6500) << k;
   }
-  return n;
+  return (int)c.size();
 }
 
 } // namespace
