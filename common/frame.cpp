@@ -36,9 +36,9 @@ void run_prog(int (*drv)())
   end_flg(0);
 }
 
-void err_end(const char *msg)
+void err_end(const char *msg, const char *cap)
 {
-  msg_box(msg, err_cap);
+  msg_box(msg, cap ? cap : err_cap);
   end_flg(-1);
 }
 

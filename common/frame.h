@@ -15,8 +15,8 @@ int pre_ini();
 /* runs a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
-/* the fatal-error convention: message box, then end_flg(-1) */
-[[noreturn]] void err_end(const char *msg);
+/* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */
+[[noreturn]] void err_end(const char *msg, const char *cap = nullptr);
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 /* one condition-file line into a 256-byte buffer, trimmed; false at end of file */

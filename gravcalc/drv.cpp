@@ -19,7 +19,9 @@
 #include "gravcalc/sin.h"
 #include "gravcalc/skj.h"
 #include "gravcalc/stability/ant_kt.h"
+#include "gravcalc/stability/gzm.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/kntzm.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 
@@ -138,6 +140,7 @@ void case_run()
   int rc = hsj_kt();
   ++sec_no;
   prg_disp(6); /* external-force drawing */
+  gzm_drw();
   if (rc != -1)
     prg_disp(7); /* ground-reaction drawing: none after a negative reaction */
   sin_put();
@@ -180,6 +183,7 @@ int main_drv()
   prg_disp(-1);
 
   case_each(case_run);
+  kntzm_drw();
 
   bool bad = ferror(grk_fp) != 0;
   if (fclose(grk_fp) != 0 || bad)

@@ -1,7 +1,9 @@
 /* zk_cmd.h: expected drawing commands, and what a writer puts into a scratch file */
 #pragma once
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/util.h"
 
@@ -45,4 +47,34 @@ template <class F> std::string zk_out(F f)
   f(fp);
   fclose(fp);
   return rd_file("zk_out.txt");
+}
+
+/* the commands of a drawing file after its two head lines, a text joined to its line */
+inline std::vector<std::string> zk_cmds(const std::string &file)
+{
+  std::istringstream in(file);
+  std::vector<std::string> v;
+  std::string ln;
+  for (int n = 0; std::getline(in, ln); n++) {
+    if (!ln.empty() && ln.back() == '\r')
+      ln.pop_back();
+    if (n < 2)
+      continue;
+    if (!v.empty() && v.back()[0] == 'K' && v.back().find('\n') == std::string::npos)
+      v.back() += "\n" + ln;
+    else
+      v.push_back(ln);
+  }
+  return v;
+}
+
+/* the points of a command: 2 for L and Y, 3 for P, 1 for K and A */
+inline std::vector<int> zk_pts(const std::string &c)
+{
+  int n = c[0] == 'L' || c[0] == 'Y' ? 4 : c[0] == 'P' ? 6 : 2;
+  std::istringstream f(c.substr(1));
+  std::vector<int> v(n, -1);
+  for (int &x : v)
+    f >> x;
+  return v;
 }
