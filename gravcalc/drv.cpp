@@ -13,6 +13,7 @@
 #include "common/rpt.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
+#include "gravcalc/res.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hat_kt.h"
@@ -123,6 +124,8 @@ void case_each(void (*run)())
   }
 }
 
+static int res_flg; /* 0 until the first case has created the result files */
+
 void case_run()
 {
   prg_disp(0);
@@ -145,6 +148,9 @@ void case_run()
     prg_disp(7); /* ground-reaction drawing: none after a negative reaction */
   sin_put();
   kek_put();
+  chk_out(res_flg);
+  hsk_out(res_flg);
+  res_flg = 1;
 }
 
 int main_drv()
@@ -182,6 +188,8 @@ int main_drv()
   chap_no = 1;
   prg_disp(-1);
 
+  res_clr();
+  res_flg = 0;
   case_each(case_run);
   kntzm_drw();
 

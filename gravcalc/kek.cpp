@@ -6,6 +6,8 @@
 #include "common/knt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/jbk_sel.h"
+#include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
 
 kek_rec_t kek_rec[16];
@@ -77,4 +79,9 @@ void kek_put()
   k.e = hsj_e;
   k.x = hsj_x;
   k.th = hsj_th;
+  for (int j = 0; j < 5; j++) {
+    k.jb1_b[j] = jb1_b[j], k.jb1_p1[j] = jb1_p1[j], k.jb1_p2[j] = jb1_p2[j];
+    k.jb2_b[j] = jb2_b[j], k.jb2_p1[j] = jb2_p1[j], k.jb2_p2[j] = jb2_p2[j];
+    k.jb1_qa[j] = jb1_qa[j], k.jb2_qa[j] = jb2_qa[j];
+  }
 }

@@ -159,3 +159,15 @@ void case_fix(int sec)
     run_dt[k] = dt[k];
   snprintf(dt_fl, sizeof dt_fl, "%s", "T1");
 }
+
+std::string mem_out(const std::function<void(FILE *)> &wr)
+{
+  char *buf = nullptr;
+  size_t n = 0;
+  FILE *fp = open_memstream(&buf, &n);
+  wr(fp);
+  fclose(fp);
+  std::string s(buf, n);
+  free(buf);
+  return s;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 #include <string>
 #include <utility>
@@ -22,6 +23,8 @@ void wr_file(const std::string &path, const std::string &bytes);
 /* narrow literals are compiled to CP932; UTF-8 expectations are written u8"..." */
 inline std::string U8(const char8_t *s) { return reinterpret_cast<const char *>(s); }
 std::string crlf(const std::string &lf);                   /* LF -> CR LF */
+/* what a writer puts into the FILE it is given */
+std::string mem_out(const std::function<void(FILE *)> &wr);
 
 /* writes a condition file of nlines lines (1-based), empty but for the given ones,
    with CR LF ends; texts are narrow literals, so already CP932 */

@@ -1,6 +1,7 @@
 /* hsj_kt.cpp: eccentricity and ground reactions at the wall base */
 #include "gravcalc/stability/hsj_kt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/cur.h"
@@ -8,6 +9,8 @@
 #include "common/jkn.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
+#include "gravcalc/stability/jbk_sel.h"
+#include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 
@@ -154,6 +157,9 @@ int hsj_kt()
   hsj_e = none ? 0.0 : rnd(b / 2 - hsj_x);
   hsj_dist = dist_code(hsj_e, b);
   bool ok = rct_calc(sv, b, none);
+  if (gen_mode == 0) /* a section this case does not reach must not report an earlier case's values */
+    for (double *v : {jb1_b, jb1_p1, jb1_p2, jb2_b, jb2_p1, jb2_p2, jb1_qa, jb2_qa})
+      std::fill(v, v + 5, 0.0);
 
   FILE *fp = pdt_case("QV%1d%1d7HSJ.PDT", "地盤支持力", "QTV_BWT.PFM", sec_no, "支持力の検討");
   rp_dirz(fp, "$0", e_neg_rct == 0 ? "QTV_HSJ0.PFM" : "QTV_HSJ5.PFM", "QTV_HSJ0.PZK");
@@ -171,9 +177,8 @@ int hsj_kt()
   if (hsj_p1 < 0 || hsj_p2 < 0 || sv < 0)
     return rct_none(fp);
   hsj_th = rnd_val(atan(sh / sv) * 180.0 / M_PI, 0.1, 0);
-  /* The ground-section steps (spread through the mound, bearing capacity of
-     each section) join here when ndan > 0 and gen_mode is 0, appending to
-     this chapter before it is closed. */
+  if (ndan > 0 && gen_mode == 0)
+    jbk_sel(fp, a);
   fprintf(fp, "$E\n");
   out_close(fp);
   return 0;

@@ -476,8 +476,14 @@ TEST_F(Jkn, ExampleFolderLoads)
   EXPECT_DOUBLE_EQ(w0, 10.10);
   EXPECT_DOUBLE_EQ(crest_in, 5.00);
   EXPECT_EQ(nknt, 2);
-  EXPECT_EQ(ndan, 1);
+  EXPECT_EQ(ndan, 2);
   EXPECT_EQ(jiban[0].kind, 1);
+  EXPECT_EQ(jiban[1].kind, 4); /* sand over SCP: 3 m of sand, piles as 0.70, clay c 30 + 2/m from -18 */
+  EXPECT_DOUBLE_EQ(jiban[1].dn[0], 3.00);
+  EXPECT_DOUBLE_EQ(jiban[1].as, 0.70);
+  EXPECT_DOUBLE_EQ(jiban[1].c_s, 30.00);
+  EXPECT_DOUBLE_EQ(jiban[1].zc_s, -18.00);
+  EXPECT_DOUBLE_EQ(jiban[1].gc[1], 10.00);
   EXPECT_DOUBLE_EQ(jiban[0].ds[0], 5.00);
   EXPECT_DOUBLE_EQ(jiban[0].ga[1], 10.00);
   EXPECT_DOUBLE_EQ(jiban[0].n_avg, 20.0);

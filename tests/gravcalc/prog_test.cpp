@@ -50,8 +50,9 @@ TEST_F(Gravcalc, ExampleBreakwaterRunsEveryCase)
   EXPECT_EQ(pdt.substr(0, l1 + 2), crlf("入力条件\n"));
   EXPECT_EQ(pdt.substr(l1 + 2 + 24), crlf("        CB-N01\n$1  QTV_SKJ.PFM\n$E\n")); /* date masked */
 
-  /* crest +5.00 given, base -10.00 the caisson base, two tides, kh 0.10, one sand section */
-  std::string want = skj_cb_table();
+  /* crest +5.00 given, base -10.00 the caisson base, two tides, kh 0.10, a
+     sand section and a sand-over-SCP section */
+  std::string want = skj_cb_table(true);
   EXPECT_EQ(rd_file("QTV_SKJ.PFM"), crlf(want));
 
   std::string err = U8(u8"処理FILE [CB-N01  ]\n業務名称 [北防波堤（ケーソン式混成堤）設計計算") + sp(28) + "]\n";

@@ -5,8 +5,9 @@
 inline std::string sp(int n) { return std::string(n, ' '); }
 
 /* crest +5.00, base -10.00, H.W.L. +1.80 and L.W.L. 0.00, kh 0.10, the safety
-   factors of the example and one sand section; ends after the bearing row */
-inline std::string skj_cb_table()
+   factors of the example and a sand section (with scp, also a sand-over-SCP
+   section); ends after the bearing rows */
+inline std::string skj_cb_table(bool scp = false)
 {
   std::string want = "qtv_skj.pfm\n60\n\n\n1.設計条件\n\n\n 1-1.形状寸法\n\n";
   want += "   壁体天端高" + sp(47) + "  5.000 m\n\n";
@@ -21,5 +22,7 @@ inline std::string skj_cb_table()
   want += "   滑    動" + sp(37) + "1.200         1.000\n\n";
   want += "   転    倒" + sp(37) + "1.200         1.100\n\n";
   want += "   支 持 力(砂質土地盤)" + sp(25) + "2.500         1.500\n\n";
+  if (scp)
+    want += "   支 持 力(ＳＣＰ地盤)" + sp(25) + "2.500         1.500\n\n";
   return want;
 }

@@ -7,6 +7,8 @@
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/jbk_sel.h"
+#include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
 
@@ -22,7 +24,7 @@ protected:
     TmpDir::SetUp();
     nknt = 1;
     mem_alc();
-    rct_b_sw = 0, rct_b = 0, e_neg_rct = 1, gan_sw = 2, ndan = 1, kentoh_n = 0;
+    rct_b_sw = 0, rct_b = 0, e_neg_rct = 1, gan_sw = 2, ndan = 0, kentoh_n = 0;
     sf_req[5][0] = 500, sf_req[5][1] = 600;
     case_fix(6);
   }
@@ -256,4 +258,38 @@ TEST_F(Hsj, DummyChapterInTheLimitStatePasses)
   EXPECT_DOUBLE_EQ(hsj_p1, 130);
   EXPECT_FALSE(std::filesystem::exists("QV007HSJ.PDT"));
   EXPECT_NE(rd_file("QV_PDT.DMY").find("03   130.000\r\n"), std::string::npos);
+}
+
+/* the ground sections append to the chapter before its end, in the ordinary
+   run only; a section the case does not reach (here B, beyond ndan, and every
+   section after a negative reaction) holds no earlier case's values */
+TEST_F(Hsj, GroundSectionsJoinTheChapter)
+{
+  ndan = 1, jiban[0] = jib_rec{}, jiban[0].kind = 1, sf_req[2][0] = 2.5;
+  set(6000, 1500, 1000, 10);
+  jb1_qa[1] = jb2_qa[1] = jb1_p1[1] = 99;
+  EXPECT_EQ(hsj_kt(), 0);
+  std::string s = chap();
+  size_t at = s.find("$1  QTV_JBK0.PFM    QTV_JBK0.PZK\r\n");
+  EXPECT_NE(at, std::string::npos) << s;
+  EXPECT_LT(at, s.find("$E\r\n"));
+  EXPECT_DOUBLE_EQ(jb1_b[0], 10); /* no mound: the base width itself */
+  EXPECT_EQ(jb1_qa[1], 0);
+  EXPECT_EQ(jb2_qa[1], 0);
+  EXPECT_EQ(jb1_p1[1], 0);
+
+  set(-500, 0, 1000, 10); /* negative reaction */
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(hsj_kt(), -1);
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(jb1_b[0], 0);
+  EXPECT_EQ(jb1_p1[0], 0);
+  EXPECT_EQ(chap().find("QTV_JBK0"), std::string::npos);
+
+  gen_mode = 1; /* the limit-state passes neither clear nor compute */
+  jb1_qa[0] = 5;
+  set(6000, 1500, 1000, 10);
+  EXPECT_EQ(hsj_kt(), 0);
+  gen_mode = 0;
+  EXPECT_EQ(jb1_qa[0], 5);
 }

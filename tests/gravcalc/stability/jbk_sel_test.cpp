@@ -38,25 +38,11 @@ protected:
   }
   std::string run(int (*op)(FILE *, int, int))
   {
-    char *buf = nullptr;
-    size_t n = 0;
-    FILE *fp = open_memstream(&buf, &n);
-    EXPECT_EQ(op(fp, 0, 0), 0);
-    fclose(fp);
-    std::string s(buf, n);
-    free(buf);
-    return s;
+    return mem_out([op](FILE *fp) { EXPECT_EQ(op(fp, 0, 0), 0); });
   }
   std::string sel()
   {
-    char *buf = nullptr;
-    size_t n = 0;
-    FILE *fp = open_memstream(&buf, &n);
-    EXPECT_EQ(jbk_sel(fp, 0), 0);
-    fclose(fp);
-    std::string s(buf, n);
-    free(buf);
-    return s;
+    return mem_out([](FILE *fp) { EXPECT_EQ(jbk_sel(fp, 0), 0); });
   }
 };
 
