@@ -2,7 +2,11 @@
 #pragma once
 #include <cstdio>
 
+#include "common/rpt.h"
+
 /* the chapter QV%1d%1d5ANT.PDT of the current case; returns 0 */
 int ant_kt();
 /* plane i's table B_ANT%1d%1d%c.PFM, named in the open chapter; returns 0 */
 int ant_tbl(int i, FILE *fp);
+/* the other-force rows of plane i, items with V or H, named from the current set */
+void ant_items(pfm_t &t, int i);
