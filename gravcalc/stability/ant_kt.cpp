@@ -68,7 +68,8 @@ static void item_row(pfm_t &t, const char *name, double v, double h, double mv, 
     pfm_add(t, "    │%-20s│%10.3f│%10.3f│%12.3f│%12.3f│", name, v, h, mv, mh);
 }
 
-void ant_items(pfm_t &t, int i)
+/* the other-force rows of plane i, items with V or H, named from the current set */
+static void ant_items(pfm_t &t, int i)
 {
   const sg_rec &s = sg[i];
   int set = 2 * cur_tide + cur_case;
@@ -79,19 +80,16 @@ void ant_items(pfm_t &t, int i)
 
 static const char *mark(double fs, double req) { return fs < req ? "＜" : "≧"; }
 
-int ant_tbl(int i, FILE *fp)
+/* the head and load rows of a plane's force table, down to the total;
+   vert prints the vertical wave force of a sloping top */
+void ant_rows(pfm_t &t, int i, bool vert)
 {
   const g_rec &gi = g[i];
-  pfm_t t;
-  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
-  pfm_add(t, "%s", "");
-  pfm_add(t, "%s", "");
-  knt_ttl(t, i);
   pfm_add(t, "    ┌──────────┬─────┬─────┬──────┬──────┐");
   pfm_add(t, "    │                    │ Ｖ (kN/m)│ Ｈ (kN/m)│Ｍ$SR$Z (kN･m/m)│Ｍ$SD$Z (kN･m/m)│");
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   if (cur_case == 0) {
-    if (slope_sw == 0)
+    if (!vert)
       pfm_add(t, "    │波          圧      │─────│%10.3f│──────│%12.3f│", gi.ph, gi.mph);
     else
       pfm_add(t, "    │波          圧      │%10.3f│%10.3f│%12.3f│%12.3f│", gi.pv, gi.ph, gi.mpv, gi.mph);
@@ -106,6 +104,17 @@ int ant_tbl(int i, FILE *fp)
   ant_items(t, i);
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   pfm_add(t, "    │合       計         │%10.3f│%10.3f│%12.3f│%12.3f│", gi.sv, gi.sh, gi.smv, gi.smh);
+}
+
+int ant_tbl(int i, FILE *fp)
+{
+  const g_rec &gi = g[i];
+  pfm_t t;
+  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
+  pfm_add(t, "%s", "");
+  pfm_add(t, "%s", "");
+  knt_ttl(t, i);
+  ant_rows(t, i, slope_sw != 0);
   pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");
   if (gi.sh == 0.0) {
     pfm_add(t, "      水平力が作用しないので検討を省略する");

@@ -8,5 +8,6 @@
 int ant_kt();
 /* plane i's table B_ANT%1d%1d%c.PFM, named in the open chapter; returns 0 */
 int ant_tbl(int i, FILE *fp);
-/* the other-force rows of plane i, items with V or H, named from the current set */
-void ant_items(pfm_t &t, int i);
+/* the head and load rows of plane i's force table, down to the total row;
+   vert prints the vertical wave force of a sloping top */
+void ant_rows(pfm_t &t, int i, bool vert);

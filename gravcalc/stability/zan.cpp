@@ -73,17 +73,7 @@ static void ura_tbl(int i, FILE *fp, double R, double Rm, double Fs, double Fo, 
   pfm_plane(t, "B_ANU%1d%1d%c.PFM", i, fp);
   pfm_add(t, "%s", "");
   pfm_add(t, "%s", "");
-  pfm_add(t, "    ┌──────────┬─────┬─────┬──────┬──────┐");
-  pfm_add(t, "    │                    │ Ｖ (kN/m)│ Ｈ (kN/m)│Ｍ$SR$Z (kN･m/m)│Ｍ$SD$Z (kN･m/m)│");
-  pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
-  pfm_add(t, "    │波          圧      │─────│%10.3f│──────│%12.3f│", gi.ph, gi.mph);
-  if (ha[i].zerow == 0.0)
-    pfm_add(t, "    │揚    圧    力      │%10.3f│─────│%12.3f│──────│", gi.u, gi.mu);
-  pfm_add(t, "    │壁  体  重  量      │%10.3f│─────│%12.3f│──────│", gi.w, gi.mw);
-  pfm_add(t, "    │浮          力      │%10.3f│─────│%12.3f│──────│", gi.fb, gi.mfb);
-  ant_items(t, i);
-  pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
-  pfm_add(t, "    │合       計         │%10.3f│%10.3f│%12.3f│%12.3f│", gi.sv, gi.sh, gi.smv, gi.smh);
+  ant_rows(t, i, false); /* the wave force always without its vertical part */
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   pfm_add(t, "    │裏込め土圧          │─────│%10.3f│──────│%12.3f│", R, Rm);
   pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");

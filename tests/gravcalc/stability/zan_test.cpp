@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "common/blk.h"
@@ -29,6 +30,9 @@ protected:
     memset(dimp_n, 0, sizeof dimp_n);
     for (auto &b : blk)
       b.kind = -1;
+    blk[0].kind = 1; /* the wall: 10 wide, from the base -2 to the crest 8 */
+    double px[4] = {-10, 0, 0, -10}, py[4] = {-2, -2, 8, 8};
+    memcpy(blk[0].px + 10, px, sizeof px), memcpy(blk[0].py + 10, py, sizeof py);
     nknt = 1;
     mem_alc();
     case_fix(5);
@@ -36,6 +40,7 @@ protected:
     k.pz[0] = k.pz[1] = 0;
     k.mu = 0.6;
     k.zan = 2;
+    k.on[0] = 1;
     double zp[7] = {3, 6, 2, 18, 10, 30, 15};
     memcpy(k.zp, zp, sizeof zp);
     kentoh_n = 0;
@@ -351,4 +356,103 @@ TEST_F(Zan, RefusedInput)
   knt[0].zan = 5;
   base_lv = 5;
   EXPECT_EXIT(chap(znk_blk), ::testing::ExitedWithCode(1), U8(u8"水深 h \\(0\\)"));
+}
+
+/* every command of a drawing stays on the sheet (0..4100 across, within the
+   height its header announces) */
+static void on_sheet(const std::string &zk)
+{
+  std::string s = zk;
+  size_t p = s.find("\r\n46  ");
+  ASSERT_NE(p, std::string::npos);
+  int hh = atoi(s.c_str() + p + 6);
+  size_t a = 0;
+  while ((a = s.find("\r\n", a)) != std::string::npos) {
+    a += 2;
+    char c = s[a];
+    if (c != 'L' && c != 'Y' && c != 'P' && c != 'K')
+      continue;
+    size_t at = a;
+    if (c == 'K') /* its text line is no command */
+      a = s.find("\r\n", a) + 2;
+    int v[6] = {0, 0, 0, 0, 0, 0};
+    int n = sscanf(s.c_str() + at + 1, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
+    int np = c == 'P' ? 6 : c == 'K' ? 2 : 4;
+    ASSERT_GE(n, np);
+    for (int k = 0; k < np; k += 2) {
+      EXPECT_GE(v[k], 0) << s.substr(at, 40);
+      EXPECT_LE(v[k], 4100) << s.substr(at, 40);
+      EXPECT_GE(v[k + 1], 0) << s.substr(at, 40);
+      EXPECT_LE(v[k + 1], hh * 100) << s.substr(at, 40);
+    }
+  }
+}
+
+/* the sketches of both checks keep on their sheet, the steep wedge below its mound too */
+TEST_F(Zan, SketchesOnTheSheet)
+{
+  chap(zan_ura);
+  std::string a = rd_file("B_ZZZ00A.PZK");
+  on_sheet(a);
+  knt[0].zan = 3;
+  knt[0].mound[0] = 4, knt[0].mound[1] = 2;
+  chap(znk_wdg);
+  std::string b = rd_file("B_ZZZ00A.PZK");
+  on_sheet(b);
+}
+
+/* the stage runs the checks after every table under one header; kinds 3 to 5
+   only at the crest, none in the seismic cases; g.znt_on marks what ran */
+TEST_F(Zan, StageRunsTheChecks)
+{
+  nknt = 3;
+  mem_alc();
+  for (int i = 0; i < 3; i++) {
+    knt[i] = knt[0];
+    g[i].sv = 1000, g[i].sh = 300, g[i].smv = 5000, g[i].smh = 1200;
+  }
+  knt[0].zan = 1, knt[1].zan = 4, knt[2].zan = 2;
+  double zp[7] = {2, 1, 2, 18, 10, 0.9, 0};
+  memcpy(knt[1].zp, zp, sizeof zp);
+  ant_kt();
+  std::string ch = rd_file("QV005ANT.PDT");
+  size_t p = ch.find("$0  B_ANT00C.PFM\r\n");
+  ASSERT_NE(p, std::string::npos);
+  std::string hd = crlf("$1  QTV_ANUK.PFM\n$0  QTV_ZNK0.PFM\n$0                  QTV_ZNK3.PZK\n"
+                                       "$0  QTV_ZNK8.PFM\n$0  QTV_ZNK9.PFM\n");
+  EXPECT_EQ(ch.substr(p + 18, hd.size()), hd);
+  EXPECT_NE(ch.find("$0  QTV_ZAN1.PFM    QTV_ZAN1.PZK\r\n"), std::string::npos);
+  EXPECT_EQ(ch.find("QTV_ANU.PFM"), std::string::npos); /* one header for the chapter */
+  EXPECT_EQ(ch.substr(ch.size() - 4), "$E\r\n");
+  EXPECT_EQ(g[0].znt_on, 0);
+  EXPECT_EQ(g[1].znt_on, 1);
+  EXPECT_EQ(g[2].znt_on, 1);
+  trough();
+  ant_kt();
+  ch = rd_file("QV015ANT.PDT");
+  EXPECT_NE(ch.find(crlf("$0  B_ANT01C.PFM\n$1  QTV_ANU1.PFM\n00  壁体の安定検討（暫定裏込め時）\n"
+                         "$0                  QTV_ZNG1.PZK\n$0  QTV_ZAN3.PFM    QTV_ZAN.PZK\n$0  QTV_ZAN5.PFM")),
+            std::string::npos);
+  EXPECT_EQ(g[1].znt_on, 0);
+  EXPECT_EQ(g[2].znt_on, 1);
+  cur_case = 1, cur_pat = 0, cur_k = 2;
+  ant_kt();
+  ch = rd_file("QV025ANT.PDT");
+  EXPECT_EQ(ch.substr(ch.find("B_ANT02C.PFM")), crlf("B_ANT02C.PFM\n$E\n"));
+  EXPECT_EQ(g[2].znt_on, 0);
+}
+
+/* the limit-state passes send table, trace and sketches to the dummy files */
+TEST_F(Zan, DummyFiles)
+{
+  gen_mode = 1;
+  std::string ch = chap(zan_ura);
+  EXPECT_NE(ch.find("\n$0  B_DUMMY.PFM\r\n$0                  B_DUMMY.PZK\r\n"), std::string::npos);
+  EXPECT_EQ(rd_file("B_DUMMY.PFM").substr(0, 17), "B_DUMMY.PFM\r\n25\r\n");
+  EXPECT_EQ(rd_file("B_DUMMY.PZK").substr(0, 13), "B_DUMMY.PZK\r\n");
+  knt[0].zan = 3;
+  chap(znk_wdg);
+  EXPECT_FALSE(std::filesystem::exists("ZANK00A.CSV"));
+  EXPECT_FALSE(std::filesystem::exists("B_ANU00A.PFM"));
+  EXPECT_FALSE(std::filesystem::exists("B_ZZZ00A.PZK"));
 }
