@@ -456,3 +456,48 @@ TEST_F(Zan, DummyFiles)
   EXPECT_FALSE(std::filesystem::exists("B_ANU00A.PFM"));
   EXPECT_FALSE(std::filesystem::exists("B_ZZZ00A.PZK"));
 }
+
+/* the header follows the box: wall -2 .. 4.75 (dy 6.75), Bb 6.5 (dx): s = 2600 / 6.5
+   = 400 < 3000 / 6.75, trunc(6.75 400) = 2700, B = 3000, code 3000 / 100 + 3 = 33;
+   a wedge of no gradient draws neither its sliding line nor its angle */
+TEST_F(Zan, SketchHeaderAndFlatWedge)
+{
+  blk[0].py[12] = blk[0].py[13] = 4.75;
+  tide_lv[0] = 4;
+  knt[0].zp[1] = 6.5;
+  chap(zan_ura);
+  std::string a = rd_file("B_ZZZ00A.PZK");
+  EXPECT_EQ(a.substr(0, 22), "B_ZZZ00A.PZK\r\n46  33\r\n");
+  EXPECT_NE(a.find("\r\nP "), std::string::npos);
+  knt[0].zan = 3;
+  chap(znk_wdg); /* no mound: the least R at 0 degrees */
+  std::string b = rd_file("B_ZZZ00A.PZK");
+  EXPECT_EQ(b.find("\r\nP "), std::string::npos);
+  EXPECT_EQ(b.find(" 1 3\r\n"), std::string::npos); /* no dashed line */
+  EXPECT_EQ(b.find("θ="), std::string::npos);
+}
+
+/* the kind-2 sketch of the fixture, by hand: box x 0 .. 6, y -2 .. 8 (wall),
+   s = min(2600 / 6, 3000 / 10) = 300, B = 3300, V(y) = 3300 - trunc((y + 2) 300),
+   U(x) = 1500 + trunc(300 x); Vp = 2700, Vh1 = 1800; the line ends at
+   (U(3.993) = 2697, 2700 - trunc(3.993 (0.377) 300) = 2249); the angle 20.656
+   gives C = (1500 + trunc(140 cos), 2700 - trunc(140 sin)) = (1630, 2651);
+   the pressure at Ey = 2700 - 300; level lines from x0 = 250 + 700 + 150,
+   labels of 8 bytes and "%+8.3f" */
+TEST_F(Zan, SketchByHand)
+{
+  chap(zan_ura);
+  std::string a = rd_file("B_ZZZ00A.PZK");
+  EXPECT_EQ(a.substr(0, 22), "B_ZZZ00A.PZK\r\n46  36\r\n");
+  for (const char *ln : {"L 1500 3300 1200 3300 0 3\r\nL 1500 3300 1200 3300 0 3\r\nL 1500 3300 1500  300 0 3\r\n"
+                         "L 1500  300 1300  300 0 3\r\nL 1500 2700 3300 2700 0 3\r\nL 3300 2700 2100 1800 0 3\r\n"
+                         "L 2100 1800 1500 1800 0 3\r\n",
+                         "L 1500 2725 1500 2755 0 3\r\nL 3300 2725 3300 2755 0 3\r\nY 1500 2740 3300 2740   50   30 2\r\n"
+                         "K 2225 2824   70   70  0   2\r\nd1 = 6.000\r\n",
+                         "L 1500 2700 2697 2249 1 3\r\nL 2697 2249 1500 2249 1 3\r\n",
+                         "P 1640 2700 1500 2700 1630 2651 2\r\n",
+                         "Y 1710 2330 1500 2400   50   30 1\r\nK 1745 2365   70   70   0  2\r\nPp'= 223.965(140.427)\r\n",
+                         "L 1100  300  610  300 0 2\r\nK  400  286   70   70   0  2\r\n          +8.000\r\n",
+                         "L 1100 1200  250 1200 0 2\r\nK  400 1186   70   70   0  2\r\nH.W.L.    +5.000\r\n"})
+    EXPECT_NE(a.find(ln), std::string::npos) << ln;
+}
