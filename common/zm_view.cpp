@@ -268,8 +268,7 @@ static std::string lv_cut(const char *lb, int lw)
   return d.c_str();
 }
 
-/* the entries of gzm_tide and zm_tide, sorted; returns the label width */
-static int lv_build(int i, bool near_side)
+int zm_lvls(int i, bool near_side)
 {
   int lw = tide_use[3] == 1 ? (int)strlen(tide_nm4) : 8;
   if (lw < 8)
@@ -311,7 +310,7 @@ void zm_lvtxt(FILE *fp, int x, int y, int t, const zm_lv_t &e)
 
 int gzm_tide(int i, FILE *fp)
 {
-  int t = zm_view.t, lw = lv_build(i, true), prev = 0;
+  int t = zm_view.t, lw = zm_lvls(i, true), prev = 0;
   int Y1 = zm_view.ya, Y2 = Y1 - t / 2, Y3 = Y2 - t / 2, Y4 = Y3 - ((lw + 10) * t) / 2 - 150;
   for (int j = 0; j < zm_nlv; j++) {
     const zm_lv_t &e = zm_lvl[j];
@@ -326,7 +325,7 @@ int gzm_tide(int i, FILE *fp)
 
 int zm_tide(int i, FILE *fp)
 {
-  int t = zm_view.t, lw = lv_build(i, false), prev = 0;
+  int t = zm_view.t, lw = zm_lvls(i, false), prev = 0;
   int Y1 = zm_view.ya - 10 * t - 150, Y2 = Y1 + t / 2, Y3 = Y1 + t;
   for (int j = 0; j < zm_nlv; j++) {
     const zm_lv_t &e = zm_lvl[j];

@@ -62,6 +62,9 @@ void zm_lead(FILE *fp, int X, int Xp, int Y1, int Y2, int Y3, int Y4);
 /* the label and level of an entry, "%s%+8.3f" at angle 90 */
 void zm_lvtxt(FILE *fp, int x, int y, int t, const zm_lv_t &e);
 
+/* the level list of gzm_tide (near_side) or zm_tide, sorted; returns the label width */
+int zm_lvls(int i, bool near_side);
+
 /* level lines on the near side (cases 0-2) and the far side; zm_tide takes
    i < 0 for a drawing without a plane */
 int gzm_tide(int i, FILE *fp);

@@ -6,7 +6,42 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/stability/zan.h"
 #include "gravcalc/work.h"
+
+/* The provisional-backfill checks of the wave cases, after every plane's
+   table, so the tables show the loads before a check changes them.  One
+   header serves the chapter: the first check to run writes its own. */
+static void zan_run(FILE *fp)
+{
+  static const char *hd[5][4] = {
+      {"$1  QTV_ANU.PFM", "00  壁体の安定検討（暫定裏込め時）", "$0                  QTV_ZNG.PZK",
+       "$0  QTV_ZAN.PFM     QTV_ZAN.PZK"},
+      {"$1  QTV_ANU1.PFM", "00  壁体の安定検討（暫定裏込め時）", "$0                  QTV_ZNG1.PZK",
+       "$0  QTV_ZAN3.PFM    QTV_ZAN.PZK"},
+      {"$1  QTV_ANUK.PFM", "$0  QTV_ZNK0.PFM", "$0                  QTV_ZNK0.PZK", "$0  QTV_ZNK1.PFM    QTV_ZNK1.PZK"},
+      {"$1  QTV_ANUK.PFM", "$0  QTV_ZNK0.PFM", "$0                  QTV_ZNK3.PZK", "$0  QTV_ZNK8.PFM"},
+      {"$1  QTV_ANUK.PFM", "$0  QTV_ZNK0.PFM", "$0                  QTV_ZNK2.PZK", "$0  QTV_ZNK6.PFM"}};
+  int hflg = 0;
+  for (int i = 0; i < nknt; i++) {
+    int z = knt[i].zan;
+    if (z < 2 || z > 5 || (z > 2 && cur_k != 0)) /* kinds 3 to 5 look at the crest only */
+      continue;
+    if (hflg == 0) {
+      const char *const *h = hd[z == 2 ? cur_pat : z - 1];
+      for (int l = 0; l < 4; l++)
+        fprintf(fp, "%s\n", h[l]);
+      hflg = 1;
+    }
+    switch (z) {
+    case 2: zan_ura(i, fp); break;
+    case 3: znk_wdg(i, fp); break;
+    case 4: znk_chk(i, fp); break;
+    default: znk_blk(i, fp); break;
+    }
+    g[i].znt_on = 1;
+  }
+}
 
 int ant_kt()
 {
@@ -15,9 +50,8 @@ int ant_kt()
     ant_tbl(i, fp);
   for (int i = 0; i < nknt; i++) /* never carried over from the previous case */
     g[i].znt_on = 0;
-  /* The provisional-backfill checks of the wave cases (knt.zan 2 to 5) join
-     here, after every plane's table: they append to this chapter, may change
-     the plane's totals and factors, and set g.znt_on. */
+  if (cur_k <= 1)
+    zan_run(fp);
   fprintf(fp, "$E\n");
   out_close(fp);
   return 0;
@@ -34,24 +68,28 @@ static void item_row(pfm_t &t, const char *name, double v, double h, double mv, 
     pfm_add(t, "    │%-20s│%10.3f│%10.3f│%12.3f│%12.3f│", name, v, h, mv, mh);
 }
 
-static const char *mark(double fs, double req) { return fs < req ? "＜" : "≧"; }
-
-int ant_tbl(int i, FILE *fp)
+/* the other-force rows of plane i, items with V or H, named from the current set */
+static void ant_items(pfm_t &t, int i)
 {
-  const g_rec &gi = g[i];
   const sg_rec &s = sg[i];
   int set = 2 * cur_tide + cur_case;
-  int n = ext_n[cur_tide][cur_case];
-  pfm_t t;
-  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
-  pfm_add(t, "%s", "");
-  pfm_add(t, "%s", "");
-  knt_ttl(t, i);
+  for (int j = 0; j < ext_n[cur_tide][cur_case]; j++)
+    if (s.v[j] != 0.0 || s.h[j] != 0.0)
+      item_row(t, ext_f[j][set].name, s.v[j], s.h[j], s.mv[j], s.mh[j]);
+}
+
+static const char *mark(double fs, double req) { return fs < req ? "＜" : "≧"; }
+
+/* the head and load rows of a plane's force table, down to the total;
+   vert prints the vertical wave force of a sloping top */
+void ant_rows(pfm_t &t, int i, bool vert)
+{
+  const g_rec &gi = g[i];
   pfm_add(t, "    ┌──────────┬─────┬─────┬──────┬──────┐");
   pfm_add(t, "    │                    │ Ｖ (kN/m)│ Ｈ (kN/m)│Ｍ$SR$Z (kN･m/m)│Ｍ$SD$Z (kN･m/m)│");
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   if (cur_case == 0) {
-    if (slope_sw == 0)
+    if (!vert)
       pfm_add(t, "    │波          圧      │─────│%10.3f│──────│%12.3f│", gi.ph, gi.mph);
     else
       pfm_add(t, "    │波          圧      │%10.3f│%10.3f│%12.3f│%12.3f│", gi.pv, gi.ph, gi.mpv, gi.mph);
@@ -63,11 +101,20 @@ int ant_tbl(int i, FILE *fp)
   }
   pfm_add(t, "    │壁  体  重  量      │%10.3f│─────│%12.3f│──────│", gi.w, gi.mw);
   pfm_add(t, "    │浮          力      │%10.3f│─────│%12.3f│──────│", gi.fb, gi.mfb);
-  for (int j = 0; j < n; j++)
-    if (s.v[j] != 0.0 || s.h[j] != 0.0)
-      item_row(t, ext_f[j][set].name, s.v[j], s.h[j], s.mv[j], s.mh[j]);
+  ant_items(t, i);
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   pfm_add(t, "    │合       計         │%10.3f│%10.3f│%12.3f│%12.3f│", gi.sv, gi.sh, gi.smv, gi.smh);
+}
+
+int ant_tbl(int i, FILE *fp)
+{
+  const g_rec &gi = g[i];
+  pfm_t t;
+  pfm_plane(t, "B_ANT%1d%1d%c.PFM", i, fp);
+  pfm_add(t, "%s", "");
+  pfm_add(t, "%s", "");
+  knt_ttl(t, i);
+  ant_rows(t, i, slope_sw != 0);
   pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");
   if (gi.sh == 0.0) {
     pfm_add(t, "      水平力が作用しないので検討を省略する");
