@@ -8,10 +8,12 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/drv.h"
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 #include "tests/gravcalc/loads/ex_fix.h"
+#include "platform/plat.h"
 #include "tests/util.h"
 
 namespace fs = std::filesystem;
@@ -311,4 +313,22 @@ TEST_F(ExampleRun, SlopingTopCrestFiles)
   /* the troughs and the uplift tables are those of the example without the slope */
   for (const char *nm : {"B_HAT01B.PFM", "B_HAT11A.PFM", "B_YAT00B.PFM", "B_YAT10A.PFM"})
     EXPECT_TRUE(rd_file(nm) == rd_file(gold + nm)) << nm;
+}
+
+/* the export of a sloping-top crest: the slope record stands in for the wave force rows
+   (none of them is written), and the uplift follows it as in any wave case. Values from
+   the reviewed table above: upright 876.541 x lambda-V = 634.616 at 6.252, horizontal slope
+   component 148.872 at the slope force's 13.436, vertical 99.248 at 14.043; uplift
+   1/2 x 54.973 x 16 = 439.784 at 2/3 x 16 = 10.667 (B_YAT00B) */
+TEST_F(Example, SlopingTopCrestExportRecords)
+{
+  slope_on();
+  sin_fp = plat_open("T.SIN", "wt");
+  ASSERT_NE(sin_fp, nullptr);
+  run(0, 0, 2);
+  fclose(sin_fp);
+  sin_fp = nullptr;
+  EXPECT_EQ(rd_file("T.SIN"), crlf("4,0,0\n634.6160,148.8720,0.0,0.0,0.0,0.0,0.0,0.0\n"
+                                   "6.2520,13.4360,0.0,0.0,0.0,0.0,0.0,0.0\n99.2480,14.0430\n"
+                                   "2,0,0,439.7840,10.6670\n"));
 }
