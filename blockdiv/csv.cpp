@@ -159,7 +159,7 @@ int bdv_csv(FILE *fp, int k, int a)
   bool slope = false;
   bdv_poly.x.clear(), bdv_poly.y.clear();
   for (int r = 0; r < 20; r++) {
-    if (!zm_used(r) || (blk[r].kind != 0 && blk[r].kind != 1))
+    if (!blk_used(r) || (blk[r].kind != 0 && blk[r].kind != 1))
       continue;
     std::vector<double> ox, oy;
     int p = 0, q = 0;

@@ -89,7 +89,7 @@ int bdv_ext()
 {
   bool any = false;
   for (int b = 0; b < 20; b++)
-    any = any || zm_used(b);
+    any = any || blk_used(b);
   if (!any) /* the sheets would have no figure and no scale */
     err_end("ブロック分割図：検討面に載る壁体がありません。");
   zm_bbox_sec();
@@ -118,7 +118,7 @@ int bdv_vext()
   bdv_vr.xmin = bdv_vr.ymin = 999.999;
   bdv_vr.xmax = bdv_vr.ymax = -999.999;
   for (int b = 0; b < 20; b++) {
-    if (!zm_used(b))
+    if (!blk_used(b))
       continue;
     int p = 0, q = 0;
     blk_vrng(b, &p, &q);

@@ -7,6 +7,8 @@
 
 #include "common/cur.h"
 #include "common/frame.h"
+#include "common/jkn.h"
+#include "common/knt.h"
 #include "common/rnd.h"
 #include "common/txt.h"
 #include "platform/plat.h"
@@ -301,4 +303,14 @@ int blk_base()
     }
   }
   return 0;
+}
+
+bool blk_used(int b)
+{
+  if (blk[b].kind < 0)
+    return false;
+  for (int j = 0; j < nknt; j++)
+    if (knt[j].on[b] == 1)
+      return true;
+  return false;
 }

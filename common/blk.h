@@ -67,3 +67,5 @@ int blk_rd();
 int blk_vrng(int b, int *first, int *end);   /* half-open vertex range */
 int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
+/* a part in the wall: kind not negative, standing on some plane */
+bool blk_used(int b);

@@ -33,16 +33,6 @@ void zm_text(FILE *fp, int x, int y, int size, int ang, const char *txt)
   fprintf(fp, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, size, size, ang, txt);
 }
 
-bool zm_used(int b)
-{
-  if (blk[b].kind < 0)
-    return false;
-  for (int j = 0; j < nknt; j++)
-    if (knt[j].on[b] == 1)
-      return true;
-  return false;
-}
-
 static void wid_x(double x)
 {
   if (x < zm_view.xmin)
@@ -70,7 +60,7 @@ void zm_bbox_sec()
   zm_view.xmin = zm_view.ymin = 9999.9;
   zm_view.xmax = zm_view.ymax = -9999.9;
   for (int b = 0; b < 20; b++) {
-    if (!zm_used(b))
+    if (!blk_used(b))
       continue;
     const blk_rec &k = blk[b];
     switch (k.kind) {
@@ -164,7 +154,7 @@ static void sect_tbl(FILE *fp, const blk_rec &k)
 int zm_sect(FILE *fp)
 {
   for (int b = 0; b < 20; b++) {
-    if (!zm_used(b))
+    if (!blk_used(b))
       continue;
     const blk_rec &k = blk[b];
     int m = (short)k.nout, n = k.n[0];

@@ -26,8 +26,6 @@ int zm_Y(double x); /* sheet y of a horizontal position */
 void zm_line(FILE *fp, int x1, int y1, int x2, int y2, int style, int weight);
 void zm_text(FILE *fp, int x, int y, int size, int ang, const char *txt);
 
-/* a part the drawings take in: kind not negative, standing on some plane */
-bool zm_used(int b);
 
 /* box of the figure: the parts and tides, then the other forces of every set */
 int zm_bbox(int unused);

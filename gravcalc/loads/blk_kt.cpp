@@ -34,16 +34,6 @@ int blk_seq(int seq[20])
 }
 
 /* a part the stage weighs: in use and standing on some plane */
-static bool blk_used(int b)
-{
-  if (blk[b].kind < 0)
-    return false;
-  for (int l = 0; l < nknt; l++)
-    if (knt[l].on[b] == 1)
-      return true;
-  return false;
-}
-
 static char blk_let(int b) { return (char)('A' + blk_ord[b]); }
 
 /* per metre of wall: caissons and cellular blocks are weighed per part */
