@@ -6,6 +6,7 @@
 #include "common/blk.h"
 #include "common/frame.h"
 #include "common/rpt.h"
+#include "common/zm_view.h"
 
 int kzm_t = 50;
 double kzm_s;
@@ -192,7 +193,7 @@ int kzm_Y(const kzm_vw &v, double y) { return v.y0 - zk_int((y - v.ymn) * kzm_s)
 
 void kzm_ln(FILE *fp, int x1, int y1, int x2, int y2)
 {
-  fprintf(fp, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, 0, 2);
+  zm_line(fp, x1, y1, x2, y2, 0, 2);
 }
 
 /* line between two points of a view */

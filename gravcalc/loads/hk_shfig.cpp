@@ -8,6 +8,7 @@
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/rpt.h"
+#include "common/zm_view.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "platform/plat.h"
 
@@ -54,7 +55,7 @@ void sh_read(sh_crv crv[11])
 
 static void ln(FILE *fp, int x1, int y1, int x2, int y2, int type = 0)
 {
-  fprintf(fp, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, type, 2);
+  zm_line(fp, x1, y1, x2, y2, type, 2);
 }
 
 static void tx(FILE *fp, int x, int y, int w, const char *s)
