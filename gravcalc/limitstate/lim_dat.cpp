@@ -1,0 +1,12 @@
+/* lim_dat.cpp: the case records of the run, shared by the capture, the
+   detail-design file, the CSV files and the limit-state tables */
+#include "gravcalc/limitstate/lim_rec.h"
+
+khn_rec_t khn_grk[KHN_MAX];
+int khn_n;
+lim_rec gen_grk[GEN_MAX];
+int gen_n;
+lim_rec gen_grkh[GENH_RMAX];
+int genh_n;
+int genh_kix[GENH_RMAX];
+double lim_h13[4], lim_hmax[4];
