@@ -272,8 +272,8 @@ static int gzm_dyn(int i, FILE *fp, int sg)
   int Yd = y0 - sg * T(0.7 * t);
   ht_dim(fp, Xp, Xt, Xp, Yd, (crest < tl ? crest : tl) - pz, sg > 0 ? -T(1.3 * t) : T(0.3 * t),
          sg > 0 ? -T(1.3 * t) : T(0.3 * t));
-  for (int x : {Xp, Xt})
-    zm_line(fp, x, y0 + sg * T(0.2 * t), x, y0 + sg * T(1.2 * t), 0, 1);
+  for (int x : {Xp, Xt}) /* on the dimension's side, across its line */
+    zm_line(fp, x, y0 - sg * T(0.2 * t), x, y0 - sg * T(1.2 * t), 0, 1);
   return 0;
 }
 

@@ -166,3 +166,62 @@ TEST_F(Gzm, PlanesWithoutHorizontalForceAndEmptyBox)
   EXPECT_EQ(on_sheet(z), 6); /* frame, title strip line, title */
   EXPECT_EQ(z.substr(z.size() - 2), "\r\n");
 }
+
+/* the dynamic water pressure on both sides, with the crown above and below the
+   tide: value leaders, the height dimension and its two extension lines, which
+   start beside the base line and cross the dimension line on the side away from
+   the pressure. Plane at -10, tide +1, kh 0.1, w0 10.1, h 11:
+   p(z) = 0.88375 sqrt(11 (1 - z)); at the plane 0.88375 * 11 = 9.721 */
+TEST_F(Gzm, DynamicPressureDimensionOnItsOwnSide)
+{
+  knt[0].pz[0] = -10;
+  tide_lv[0] = 1.0, kh[0] = 0.1, w0 = 10.1, hk_h = 11;
+  zm_view.xmin = 0, zm_view.ymin = -10, zm_view.xr = 3800;
+  auto Yd = [](int a, int b, int c, int d) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "Y %4d %4d %4d %4d   50   30 2\n", a, b, c, d);
+    return std::string(buf);
+  };
+  struct {
+    double crest, s;
+    int side, y0;
+    std::string head, tail;
+  } cs[] = {
+      /* crown +2 above the tide: s 262.5, ps 32.8125; Xt = 3800 - trunc(11 s) = 913;
+         the base value 9.721 reaches trunc(318.97) = 318 from y0 */
+      {2.0, 262.5, 0, 4800, L(3800, 4800, 913, 4800, 0, 1),
+       L(3800, 5118, 3800, 4800, 0, 1) + L(3800, 5153, 3800, 5713, 0, 1) +
+           K(3786, 5678, 70, 90, "  9.721 kN/m\\U2") + Yd(3800, 4751, 913, 4751) +
+           K(2462, 4660, 70, 180, "11.000") + L(3800, 4786, 3800, 4716, 0, 1) +
+           L(913, 4786, 913, 4716, 0, 1)},
+      {2.0, 262.5, 1, 1700, L(3800, 1700, 913, 1700, 0, 1),
+       L(3800, 1382, 3800, 1700, 0, 1) + L(3800, 1347, 3800, 787, 0, 1) +
+           K(3786, 1277, 70, 90, "  9.721 kN/m\\U2") + Yd(3800, 1749, 913, 1749) +
+           K(2462, 1770, 70, 180, "11.000") + L(3800, 1714, 3800, 1784, 0, 1) +
+           L(913, 1714, 913, 1784, 0, 1)},
+      /* crown +0.5 below the tide: s 3150/11, ps s/8; Xt = 3800 - trunc(3006.8) = 794;
+         the crown value 0.88375 sqrt(5.5) = 2.073 reaches 74, the base 347 */
+      {0.5, 3150.0 / 11, 0, 4800,
+       L(3800, 4800, 794, 4800, 0, 1) + L(794, 4800, 794, 4874, 0, 1) +
+           L(794, 4909, 794, 5469, 0, 1) + K(780, 5434, 70, 90, "  2.073 kN/m\\U2"),
+       L(3800, 5147, 3800, 4800, 0, 1) + L(3800, 5182, 3800, 5742, 0, 1) +
+           K(3786, 5707, 70, 90, "  9.721 kN/m\\U2") + Yd(3800, 4751, 794, 4751) +
+           K(2402, 4660, 70, 180, "10.500") + L(3800, 4786, 3800, 4716, 0, 1) +
+           L(794, 4786, 794, 4716, 0, 1)},
+      {0.5, 3150.0 / 11, 1, 1700,
+       L(3800, 1700, 794, 1700, 0, 1) + L(794, 1700, 794, 1626, 0, 1) +
+           L(794, 1591, 794, 1031, 0, 1) + K(780, 1521, 70, 90, "  2.073 kN/m\\U2"),
+       L(3800, 1353, 3800, 1700, 0, 1) + L(3800, 1318, 3800, 758, 0, 1) +
+           K(3786, 1248, 70, 90, "  9.721 kN/m\\U2") + Yd(3800, 1749, 794, 1749) +
+           K(2402, 1770, 70, 180, "10.500") + L(3800, 1714, 3800, 1784, 0, 1) +
+           L(794, 1714, 794, 1784, 0, 1)},
+  };
+  for (const auto &c : cs) {
+    crest = c.crest;
+    zm_view.s = c.s, zm_view.ps = c.s / 8, zm_view.y0 = c.y0;
+    std::string z = out([&](FILE *fp) { c.side == 0 ? gzm_dyn0(0, fp) : gzm_dyn1(0, fp); });
+    EXPECT_EQ(z.substr(0, c.head.size()), c.head) << c.crest << " side " << c.side;
+    ASSERT_GE(z.size(), c.tail.size());
+    EXPECT_EQ(z.substr(z.size() - c.tail.size()), c.tail) << c.crest << " side " << c.side;
+  }
+}
