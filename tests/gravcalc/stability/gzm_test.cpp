@@ -96,6 +96,16 @@ TEST_F(Gzm, ScaleStepsOfTheThreeDrawings)
   EXPECT_EQ(zm_view.ya, 5676); /* c3 2842, sum 4852: 6100 - 848/2 */
   EXPECT_EQ(zm_view.yr, 4576);
   EXPECT_DOUBLE_EQ(zm_view.ymin, -14.0); /* the height set the scale: no room to share */
+
+  /* a long low section: 3690/40 = 92.25 against 3000/15 = 200; the spare
+     3000 - 15 * 92.25 = 1616.25 units, a third of them (538.75) below the base */
+  box(0, 40, -10, 5);
+  kntzm_lay();
+  EXPECT_DOUBLE_EQ(zm_view.s, 92.25);
+  EXPECT_NEAR(zm_view.ymin, -10 - 1616.25 / 3 / 92.25, 1e-9);
+  EXPECT_EQ(zm_X(-10), 3800 - 538);
+  EXPECT_EQ(zm_view.ya, 6100); /* c3 3690 fills the 5700 */
+  EXPECT_EQ(zm_view.yr, 5000);
 }
 
 TEST_F(Gzm, SeismicDepthFromTheWholeWall)
