@@ -94,6 +94,15 @@ std::string Ln(int a, int b, int c, int d, int w)
   return buf;
 }
 
+/* the full-width rules of rows from..to of the tables on a 100 grid from (100, 200) */
+std::vector<std::string> rules(int from, int to, int right)
+{
+  std::vector<std::string> v;
+  for (int r = from; r <= to; r++)
+    v.push_back(Ln(100, 200 + 100 * r, right, 200 + 100 * r, 3));
+  return v;
+}
+
 int count_k(const std::string &file)
 {
   int n = 0;
@@ -198,8 +207,8 @@ TEST_P(WaveTbl, ColumnsRowsAndFrame)
 
   const int nrow = 2 + (int)w.fld.size();
   std::vector<std::string> h = {Ln(100, 200, 3860, 200, 3), Ln(1620, 300, 3860, 300, 3)}; /* under the state headings only */
-  for (int r = 2; r <= nrow; r++)
-    h.push_back(Ln(100, 200 + 100 * r, 3860, 200 + 100 * r, 3));
+  std::vector<std::string> rest = rules(2, nrow, 3860);
+  h.insert(h.end(), rest.begin(), rest.end());
   EXPECT_EQ(section(z, "#横線"), h);
   const int bot = 200 + 100 * nrow;
   std::vector<std::string> v = {Ln(100, 200, 100, bot, 3),   Ln(900, 400, 900, bot, 3),   Ln(1220, 400, 1220, bot, 3),
@@ -342,10 +351,7 @@ TEST_F(ChkTbl, CalmTable)
   EXPECT_EQ(pdt(chk2_tbl), "$0                  QTV_CHK2.PZK\r\n");
   std::string z = rd_file("QTV_CHK2.PZK");
   EXPECT_EQ(z.substr(0, 22), "QTV_CHK2.PZK\r\n46  17\r\n");
-  std::vector<std::string> h;
-  for (int r = 0; r <= 14; r++)
-    h.push_back(Ln(100, 200 + 100 * r, 2740, 200 + 100 * r, 3));
-  EXPECT_EQ(section(z, "#横線"), h);
+  EXPECT_EQ(section(z, "#横線"), rules(0, 14, 2740));
   std::vector<std::string> v = {Ln(100, 200, 100, 1600, 3),   Ln(900, 300, 900, 1600, 3),   Ln(1220, 300, 1220, 1600, 3),
                                 Ln(1620, 200, 1620, 1600, 3), Ln(2180, 200, 2180, 1600, 3), Ln(2740, 200, 2740, 1600, 3)};
   EXPECT_EQ(section(z, "#縦線"), v);
@@ -547,10 +553,7 @@ TEST_F(ChkTbl, FatigueCalmTable)
   EXPECT_EQ(pdt(chk5_tbl), "$0                  QTV_CHK5.PZK\r\n");
   std::string z = rd_file("QTV_CHK5.PZK");
   EXPECT_EQ(z.substr(0, 22), "QTV_CHK5.PZK\r\n46  17\r\n");
-  std::vector<std::string> h;
-  for (int r = 0; r <= 14; r++)
-    h.push_back(Ln(100, 200 + 100 * r, 2180, 200 + 100 * r, 3));
-  EXPECT_EQ(section(z, "#横線"), h);
+  EXPECT_EQ(section(z, "#横線"), rules(0, 14, 2180));
   std::vector<std::string> v = {Ln(100, 200, 100, 1600, 3), Ln(900, 300, 900, 1600, 3), Ln(1220, 300, 1220, 1600, 3),
                                 Ln(1620, 300, 1620, 1600, 3), Ln(2180, 200, 2180, 1600, 3)};
   EXPECT_EQ(section(z, "#縦線"), v);
