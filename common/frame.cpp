@@ -66,9 +66,11 @@ static std::map<FILE *, std::string> &out_names()
   return m;
 }
 
-FILE *out_open(const char *name, const char *mode)
+FILE *out_open(const char *name, const char *mode, const char *fail)
 {
   FILE *fp = plat_open(name, mode);
+  if (!fp && fail)
+    err_endf(fail, name);
   if (!fp)
     err_endf("ファイル (%s) が作成できません。", name);
   out_names()[fp] = name;

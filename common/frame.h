@@ -23,6 +23,7 @@ int pre_ini();
 bool ln_get(char *buf, FILE *fp);
 
 /* an output file the program creates ("wt" unless mode says otherwise);
-   a file that cannot be created or written is fatal, naming the file */
-FILE *out_open(const char *name, const char *mode = "wt");
+   a file that cannot be created or written is fatal, naming the file;
+   fail, when given, is the writer's own message for a failed create (one %s, the name) */
+FILE *out_open(const char *name, const char *mode = "wt", const char *fail = nullptr);
 void out_close(FILE *fp);

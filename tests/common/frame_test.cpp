@@ -70,6 +70,13 @@ TEST_F(Frame, UncreatableOutputIsFatalAndNamed)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
+TEST_F(Frame, UncreatableOutputCanCarryTheWritersOwnMessage)
+{
+  EXPECT_EXIT(out_open("nodir/OUT.PZK", "wt", "図面 (%s) がオープンできません。"), ::testing::ExitedWithCode(1),
+              U8(u8"error: 図面 \\(nodir/OUT.PZK\\) がオープンできません。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+}
+
 TEST_F(Frame, FailedWriteIsFatalAndNamed)
 {
   /* the write fails only when the buffers reach the device, at the close */
