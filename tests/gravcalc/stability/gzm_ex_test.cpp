@@ -13,8 +13,9 @@ namespace {
 
 bool drawing_pick(const std::string &nm)
 {
-  static const char *want[] = {"B_GZM00A.PZK", "B_GZM02B.PZK", "B_KNTZM.PZK",
-                               "QV006GZM.PDT", "QV026GZM.PDT", "QTVKNTZM.PDT"};
+  static const char *want[] = {"B_GZM00A.PZK", "B_GZM02B.PZK", "B_KNTZM.PZK",  "QV006GZM.PDT", "QV026GZM.PDT",
+                               "QTVKNTZM.PDT", "B_JZM00A.PZK", "B_JZM00B.PZK", "B_JZM02A.PZK", "B_JZM02B.PZK",
+                               "QV009JZM.PDT", "QV029JZM.PDT"};
   for (const char *w : want)
     if (nm == w)
       return true;
