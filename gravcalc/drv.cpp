@@ -22,6 +22,7 @@
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/gzm.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/jzm.h"
 #include "gravcalc/stability/kntzm.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
@@ -144,8 +145,10 @@ void case_run()
   ++sec_no;
   prg_disp(6); /* external-force drawing */
   gzm_drw();
-  if (rc != -1)
-    prg_disp(7); /* ground-reaction drawing: none after a negative reaction */
+  if (rc != -1) { /* ground-reaction drawing: none after a negative reaction */
+    prg_disp(7);
+    jzm_drw();
+  }
   sin_put();
   kek_put();
   chk_out(res_flg);

@@ -18,7 +18,7 @@
 double jzm_q;
 
 static const int T = 70; /* text size of this drawing */
-static const int OX = 405, OY = 1800; /* where the wall base starts */
+static const int OX = 405, OY = 1800; /* left edge of the figure, level of the wall base */
 
 static int I(double v) { return zk_int(v); }
 
@@ -58,6 +58,49 @@ static double min_of(const double *n, const double *d, int k)
 
 static double mx(double a, double b) { return a > b ? a : b; }
 
+/* spread slope on the left side of the figure (the heel side when hsj_dist < 3) */
+static double jzm_tana()
+{
+  double th = hsj_th * M_PI / 180;
+  if (hsj_dist == 2 && e_neg_ang == 1)
+    th = 0;
+  double thb = back_ang == 1 ? 0 : th;
+  return hsj_dist < 3 ? tan(M_PI / 6 - thb) : tan(M_PI / 6 + th);
+}
+
+/* how far right of the figure's left edge the wall base starts, in metres */
+static double base_off(int j, double tanA)
+{
+  if (j < 0)
+    return 0;
+  double ds = jiban[j].ds[0], dn = jiban[j].dn[0];
+  int kind = jiban[j].kind;
+  if (kind == 1 || kind == 5)
+    return tanA * ds;
+  if (kind == 2 || kind == 4)
+    return (dn + ds) * tanA;
+  return tanA * dn;
+}
+
+/* the figure's horizontal extent in metres from its left edge: the spread
+   surfaces, the drawn base (only the contact width, which a steep resultant
+   puts past the surface) and the x and e lines (the wall centre lies outside
+   a short triangle) */
+static void jzm_span(int j, double W, double *lo, double *hi)
+{
+  double tanA = jzm_tana(), u0 = base_off(j, tanA), bd = hsj_bd;
+  bool rgt = hsj_dist <= 2;
+  double u[8] = {0, W, u0, u0 + bd, rgt ? u0 + bd - hsj_x : u0 + hsj_x,
+                 rgt ? u0 + bd - (hsj_x + hsj_e) : u0 + hsj_x + hsj_e, 0, 0};
+  if (j >= 0 && (jiban[j].kind == 2 || jiban[j].kind == 4)) /* the upper surface */
+    u[6] = jiban[j].dn[0] * tanA, u[7] = u[6] + jb1_b[j];
+  *lo = *hi = 0;
+  for (double v : u)
+    *lo = v < *lo ? v : *lo, *hi = v > *hi ? v : *hi;
+}
+
+static int jzm_ox = OX; /* the figure's left edge */
+
 int jzm_scale(int j)
 {
   double W, D, ds = 0, dn = 0;
@@ -72,10 +115,14 @@ int jzm_scale(int j)
     W = jb2_b[j], D = ds + dn;
   else
     W = jb2_b[j], D = dn;
+  /* the width covers every line of the figure, so none leaves the sheet */
+  double lo, hi;
+  jzm_span(j, W, &lo, &hi);
   /* the depth keeps the deepest surface, its reaction and width inside the frame */
-  double sn[2] = {3400.0 - I(8 * T), 2300.0}, sd[2] = {W, D};
+  double sn[2] = {3400.0 - I(8 * T), 2300.0}, sd[2] = {hi - lo, D};
   double s = min_of(sn, sd, 2);
   zm_view.s = s;
+  jzm_ox = OX + I(-lo * s); /* a wall centre left of the spread moves the figure right */
   double P = mx(hsj_p1, hsj_p2);
   if (j < 0) {
     double n = 500, d = hsj_p1;
@@ -118,6 +165,17 @@ static void lv_mark(FILE *fp, int y, double lv)
 
 static std::string kn(double p) { return rp_str("%1.3f kN/m\\U2", p); }
 
+/* a text's place on the sheet */
+struct lbl_box {
+  int x0, y0, x1, y1;
+};
+static bool lbl_meet(const lbl_box &a, const lbl_box &b)
+{
+  return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+}
+/* the left value of the surface above, which the one below must not cover */
+static lbl_box up_val;
+
 static double base_pz() { return knt[nknt - 1].pz[cur_pat]; }
 
 int jzm_base(FILE *fp, int x0, int y0, int *xr, int *yr)
@@ -127,6 +185,7 @@ int jzm_base(FILE *fp, int x0, int y0, int *xr, int *yr)
   double pa = toe ? hsj_p2 : hsj_p1, pb = toe ? hsj_p1 : hsj_p2;
   pa = pa < 0 ? 0 : pa, pb = pb < 0 ? 0 : pb;
   int By = y0 + I(pa * q), Cx = x0 + I(hsj_bd * s), Cy = y0 + I(pb * q), Dx = Cx;
+  up_val = lbl_box{};
   ln(fp, x0, y0, x0, By);
   ln(fp, x0, By, Cx, Cy);
   ln(fp, Cx, Cy, Dx, y0);
@@ -149,12 +208,16 @@ int jzm_base(FILE *fp, int x0, int y0, int *xr, int *yr)
   ln(fp, hx, y0, hx, y0 - 5 * T);
   yarr(fp, hx, y0 - 4 * T, ref, y0 - 4 * T, 2);
   std::string xs = rp_str("x=%6.3fm", hsj_x);
-  zm_text(fp, (hx + ref) / 2 - (tlen(xs) * T) / 4, y0 - 4 * T - (3 * T) / 10, T, 0, xs.c_str());
+  int xt = (hx + ref) / 2 - (tlen(xs) * T) / 4, xe = xt + (tlen(xs) * T) / 2; /* x label from xt to xe */
+  zm_text(fp, xt, y0 - 4 * T - (3 * T) / 10, T, 0, xs.c_str());
   int ex = rgt ? Dx - I((hsj_x + hsj_e) * s) : x0 + I((hsj_x + hsj_e) * s);
   ln(fp, ex, y0, ex, y0 - 5 * T);
   yarr(fp, ex, y0 - 4 * T, hx, y0 - 4 * T, 2);
   std::string es = rp_str("e=%6.3fm", hsj_e);
-  zm_text(fp, rgt ? hx - ((tlen(es) + 1) * T) / 2 : hx, y0 - 4 * T - (3 * T) / 10, T, 0, es.c_str());
+  int el = tlen(es) * T / 2, et = rgt ? hx - ((tlen(es) + 1) * T) / 2 : hx;
+  if (et < xe && xt < et + el) /* a short x: the e label goes on past the x label, same row */
+    et = rgt ? xt - T / 2 - el : xe + T / 2;
+  zm_text(fp, et, y0 - 4 * T - (3 * T) / 10, T, 0, es.c_str());
 
   double th = hsj_th * M_PI / 180;
   int tail = rgt ? hx - I(tan(th) * 3 * T) : hx + I(tan(th) * 3 * T);
@@ -182,7 +245,12 @@ int jzm_disp(int xl, int ys, double pa, double pb, double bw, double dep, int gx
   ln(fp, xl, ys, gx, gy);
   ln(fp, Dx, ys, hx, hy);
   int ax = gx - I(1.5 * T), bx = hx + I(1.5 * T);
-  zm_text(fp, (xl < ax ? xl : ax) - T / 2, By - T / 10, T, 90, kn(pa).c_str());
+  std::string va = kn(pa);
+  int vx = (xl < ax ? xl : ax) - T / 2, vy = By - T / 10, vn = (tlen(va) - 2) * T / 2; /* \U draws nothing */
+  if (lbl_meet(lbl_box{vx - T, vy - vn, vx, vy}, up_val)) /* surfaces close together: one row further out */
+    vx -= T;
+  up_val = lbl_box{vx - T, vy - vn, vx, vy};
+  zm_text(fp, vx, vy, T, 90, va.c_str());
   zm_text(fp, (Dx > bx ? Dx : bx) + T / 2 + T, Cy - T / 10, T, 90, kn(pb).c_str());
 
   bool lft = hsj_dist < 3;
@@ -218,33 +286,27 @@ int jzm_disp(int xl, int ys, double pa, double pb, double bw, double dep, int gx
 /* the figure of section j by its ground kind */
 static void jzm_fig(int j, FILE *fp)
 {
-  double th = hsj_th * M_PI / 180;
-  if (hsj_dist == 2 && e_neg_ang == 1)
-    th = 0;
-  double thb = back_ang == 1 ? 0 : th;
-  double tanA = hsj_dist < 3 ? tan(M_PI / 6 - thb) : tan(M_PI / 6 + th);
+  double tanA = jzm_tana();
   double s = zm_view.s, ds = jiban[j].ds[0], dn = jiban[j].dn[0];
+  int ox = jzm_ox, xb = ox + I(base_off(j, tanA) * s);
   bool lft = hsj_dist < 3; /* pairs in drawing order */
   auto pa = [&](const double *p1, const double *p2) { return lft ? p2[j] : p1[j]; };
   auto pb = [&](const double *p1, const double *p2) { return lft ? p1[j] : p2[j]; };
   int xr, yr, xr1, yr1, kind = jiban[j].kind;
   if (kind == 1 || kind == 5) {
-    int xb = OX + I(tanA * ds * s);
     jzm_base(fp, xb, OY, &xr, &yr);
-    jzm_disp(OX, OY + I(s * ds), pa(jb1_p1, jb1_p2), pb(jb1_p1, jb1_p2), jb1_b[j], ds, xb, OY, xr, yr, &xr1,
+    jzm_disp(ox, OY + I(s * ds), pa(jb1_p1, jb1_p2), pb(jb1_p1, jb1_p2), jb1_b[j], ds, xb, OY, xr, yr, &xr1,
              &yr1, -1, fp);
   } else if (kind == 2 || kind == 4) {
-    int xb = OX + I((dn + ds) * tanA * s);
     jzm_base(fp, xb, OY, &xr, &yr);
-    int xl1 = OX + I(dn * tanA * s), ys1 = OY + I(s * ds);
+    int xl1 = ox + I(dn * tanA * s), ys1 = OY + I(s * ds);
     jzm_disp(xl1, ys1, pa(jb1_p1, jb1_p2), pb(jb1_p1, jb1_p2), jb1_b[j], ds, xb, OY, xr, yr, &xr1, &yr1, dn,
              fp);
-    jzm_disp(OX, OY + I((dn + ds) * s), pa(jb2_p1, jb2_p2), pb(jb2_p1, jb2_p2), jb2_b[j], dn + ds, xl1, ys1,
+    jzm_disp(ox, OY + I((dn + ds) * s), pa(jb2_p1, jb2_p2), pb(jb2_p1, jb2_p2), jb2_b[j], dn + ds, xl1, ys1,
              xr1, yr1, &xr, &yr, -1, fp);
   } else {
-    int xb = OX + I(tanA * dn * s);
     jzm_base(fp, xb, OY, &xr, &yr);
-    jzm_disp(OX, OY + I(s * dn), pa(jb2_p1, jb2_p2), pb(jb2_p1, jb2_p2), jb2_b[j], dn, xb, OY, xr, yr, &xr1,
+    jzm_disp(ox, OY + I(s * dn), pa(jb2_p1, jb2_p2), pb(jb2_p1, jb2_p2), jb2_b[j], dn, xb, OY, xr, yr, &xr1,
              &yr1, -1, fp);
   }
 }
@@ -269,7 +331,7 @@ int jzm_drw()
     if (zm_view.s > 0) { /* nothing to scale by: no figure */
       if (j < 0) {
         int xr, yr;
-        jzm_base(fp, OX, OY, &xr, &yr);
+        jzm_base(fp, jzm_ox, OY, &xr, &yr);
       } else {
         jzm_fig(j, fp);
       }

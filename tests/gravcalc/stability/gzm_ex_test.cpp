@@ -13,8 +13,9 @@ namespace {
 
 bool drawing_pick(const std::string &nm)
 {
-  static const char *want[] = {"B_GZM00A.PZK", "B_GZM02B.PZK", "B_KNTZM.PZK",
-                               "QV006GZM.PDT", "QV026GZM.PDT", "QTVKNTZM.PDT"};
+  static const char *want[] = {"B_GZM00A.PZK", "B_GZM02B.PZK", "B_KNTZM.PZK",  "QV006GZM.PDT", "QV026GZM.PDT",
+                               "QTVKNTZM.PDT", "B_JZM00A.PZK", "B_JZM00B.PZK", "B_JZM02A.PZK", "B_JZM02B.PZK",
+                               "QV009JZM.PDT", "QV029JZM.PDT"};
   for (const char *w : want)
     if (nm == w)
       return true;
@@ -22,6 +23,28 @@ bool drawing_pick(const std::string &nm)
 }
 
 class DrawEx : public TmpDir {};
+
+/* where a text lies: placed by its lower-left corner, a byte half the size wide,
+   turned up at 90; a \U or \D escape draws nothing */
+struct txt_box {
+  int x0, y0, x1, y1;
+  std::string s;
+};
+txt_box txt_of(const std::string &c)
+{
+  std::istringstream f(c.substr(1));
+  int x, y, w, h, ang;
+  f >> x >> y >> w >> h >> ang;
+  std::string s = c.substr(c.find('\n') + 1);
+  int n = (int)s.size();
+  for (const char *esc : {"\\U", "\\D"})
+    for (size_t k = 0; (k = s.find(esc, k)) != std::string::npos; k += 2)
+      n -= 2;
+  int len = n * w / 2;
+  if (ang == 90)
+    return {x - h, y - len, x, y, s};
+  return {x, y - h, x + len, y, s};
+}
 
 } // namespace
 
@@ -42,21 +65,33 @@ TEST_F(DrawEx, EveryDrawingOfEveryExampleOnTheSheet)
       fs::copy_file(e.path(), e.path().filename());
     run_res r = run_exe(GRAVCALC_EXE);
     ASSERT_EQ(r.code, 0) << r.err;
-    int files = 0;
+    int files = 0, jzm = 0;
     for (const auto &e : fs::directory_iterator(".")) {
       std::string nm = e.path().filename().string();
-      if (nm.rfind("B_GZM", 0) != 0 && nm != "B_KNTZM.PZK")
+      bool gr = nm.rfind("B_JZM", 0) == 0;
+      if (nm.rfind("B_GZM", 0) != 0 && nm != "B_KNTZM.PZK" && !gr)
         continue;
       SCOPED_TRACE(nm);
-      files++;
+      files++, jzm += gr;
+      std::vector<txt_box> tx;
       for (const std::string &c : zk_cmds(rd_file(nm))) {
         ASSERT_TRUE(c[0] == 'L' || c[0] == 'Y' || c[0] == 'P' || c[0] == 'K' || c[0] == 'A') << c;
         std::vector<int> p = zk_pts(c);
         for (size_t k = 0; k < p.size(); k += 2)
           EXPECT_TRUE(p[k] >= 0 && p[k] <= 4100 && p[k + 1] >= 0 && p[k + 1] <= 6500) << c;
+        if (c[0] == 'K')
+          tx.push_back(txt_of(c));
       }
+      if (!gr) /* the ground-reaction drawings keep every text clear of the others */
+        continue;
+      for (size_t a = 0; a < tx.size(); a++)
+        for (size_t b = a + 1; b < tx.size(); b++) {
+          EXPECT_FALSE(tx[a].x0 < tx[b].x1 && tx[b].x0 < tx[a].x1 && tx[a].y0 < tx[b].y1 && tx[b].y0 < tx[a].y1)
+              << tx[a].s << " / " << tx[b].s;
+        }
     }
-    EXPECT_GE(files, 15); /* fourteen external-force drawings at least, and the condition drawing */
+    EXPECT_GE(files - jzm, 15); /* fourteen external-force drawings at least, and the condition drawing */
+    EXPECT_EQ(jzm, 16);         /* eight cases, two ground sections each */
     fs::current_path(dir);
   }
 }

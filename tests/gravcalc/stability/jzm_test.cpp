@@ -72,6 +72,7 @@ TEST_F(Jzm, DepthScaleKeepsTheFigureInTheFrame)
       {0, 10, 230},         /* no width: the depth alone */
       {0, 0, 0},            /* nothing to scale by */
   };
+  hsj_bd = hsj_x = hsj_e = 0; /* a point base: only the surface and the depth count */
   for (const auto &c : cs) {
     jb1_b[0] = c.W, jiban[0].ds[0] = c.D;
     jzm_scale(0);
@@ -103,4 +104,78 @@ TEST_F(Jzm, BaseAndSurfaceOfASandSection)
   EXPECT_NE(rd_file("QV009JZM.PDT").find("B_JZM000.PZK"), std::string::npos);
   nknt = 0;
   EXPECT_EQ(jzm_drw(), -1);
+}
+
+/* A short triangle under a steep resultant: the contact width 1.671 m (x 0.557) of a
+   6.8 m base, e 2.843, theta 36.1, sand 2 m deep spread to 5.971 m. The wall centre
+   lies 3.4 m from the toe, far past the drawn base; the scale covers it and the e
+   label, which would sit on the x label, goes on past it in the same row. */
+TEST_F(Jzm, WallCentreOfAShortTriangleStaysOnTheSheet)
+{
+  struct {
+    int dist, back;
+    const char *eline, *earr, *xlbl, *elbl, *surf;
+  } cs[] = {
+      /* toe at the left (pattern 1): tanA = tan(30 + 36.1 deg) = 2.256628, base from
+         2 tanA = 4.513257 m, centre at 4.513257 + 3.4 = 7.913257 m, the widest point:
+         s = 2840 / 7.913257 = 358.8914; base 405 + trunc(1619.76) = 2024 to
+         2024 + trunc(599.71) = 2623; x line 2024 + trunc(199.90) = 2223; e line
+         2024 + trunc(1220.23) = 3244 (4168 at the surface's scale); x label centred on
+         2024..2223: 2123 - 157 = 1966 to 2281, e label at 2223 would overlap: 2281 + 35;
+         surface at 1800 + trunc(717.78) = 2517, q = min(574 / 1045.146, 3185 / 312.487)
+         = 0.549206, its left value 2517 + trunc(171.62) = 2688 */
+      {4, 0, "L 3244 1800 3244 1450 0 2", "Y 3244 1520 2223 1520   35   17 2", "K 1966 1499", "K 2316 1499",
+       "L  405 2517  405 2688 0 2"},
+      /* toe at the right (pattern 0), back_ang 1: tanA = tan 30 deg, base from
+         1.154701 m to 2.825701 m, x line at 2.825701 - 0.557 = 2.268701, e line at
+         2.268701 - 3.4 = -0.574299, left of the spread: width 5.971 + 0.574299,
+         s = 2840 / 6.545299 = 433.8992, figure edge 405 + trunc(249.19) = 654; base
+         654 + trunc(501.02) = 1155 to 1155 + trunc(725.05) = 1880; x line
+         1880 - trunc(241.68) = 1639; e line 1880 - trunc(1475.26) = 405; x label
+         (1639 + 1880) / 2 - 157 = 1602 to 1917; e label at 1639 - 350 = 1289 to 1604
+         would touch it: 1602 - 35 - 315 = 1252; the surface 1800 + trunc(867.80) = 2667
+         down, joined from 654 to the base's left end */
+      {1, 1, "L  405 1800  405 1450 0 2", "Y  405 1520 1639 1520   35   17 2", "K 1602 1499", "K 1252 1499",
+       "L  654 2667 1155 1800 0 2"},
+  };
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.dist);
+    hsj_dist = c.dist, back_ang = c.back;
+    hsj_p1 = 1045.146, hsj_p2 = 0, hsj_b = 6.8, hsj_bd = 1.671, hsj_x = 0.557, hsj_e = 2.843, hsj_th = 36.1;
+    jb1_b[0] = 5.971, jb1_p1[0] = 312.487, jb1_p2[0] = 20;
+    ASSERT_EQ(jzm_drw(), 0);
+    std::string z = rd_file("B_JZM00A.PZK");
+    for (const char *w : {c.eline, c.earr, c.surf})
+      EXPECT_NE(z.find(std::string(w) + "\r\n"), std::string::npos) << w;
+    EXPECT_NE(z.find(std::string(c.xlbl) + "   70   70    0 2\r\nx= 0.557m\r\n"), std::string::npos);
+    EXPECT_NE(z.find(std::string(c.elbl) + "   70   70    0 2\r\ne= 2.843m\r\n"), std::string::npos);
+    for (const std::string &k : zk_cmds(z)) {
+      std::vector<int> p = zk_pts(k);
+      for (size_t i = 0; i < p.size(); i += 2)
+        EXPECT_TRUE(p[i] >= 100 && p[i] <= 4000 && p[i + 1] >= 300 && p[i + 1] <= 6200) << k;
+    }
+  }
+}
+
+/* Sand 2 m over clay 1 m under a resultant of 28.5 deg (back_ang 0): tanA = tan 1.5 deg
+   = 0.0261859, so both surfaces start almost under the base and their left values
+   stack up. Widths 13 and 12 m: s = 2840 / 13 = 218.4615 (the base, 0.0786 to
+   10.0786 m, and the upper surface, 0.0262 to 12.0262 m, lie within);
+   q = min(trunc(349.5) / 130, trunc(174.77) / 105, trunc(3235.7) / 96) = 174 / 105. */
+TEST_F(Jzm, ValuesOfCloseSurfacesDoNotCoverEachOther)
+{
+  jiban[0].kind = 2, jiban[0].ds[0] = 2, jiban[0].dn[0] = 1;
+  back_ang = 0, hsj_th = 28.5;
+  jb1_b[0] = 12, jb1_p1[0] = 105, jb1_p2[0] = 57;
+  jb2_b[0] = 13, jb2_p1[0] = 96, jb2_p2[0] = 52;
+  ASSERT_EQ(jzm_drw(), 0);
+  std::string z = rd_file("B_JZM00A.PZK");
+  /* upper surface at 1800 + trunc(436.92) = 2236 from 405 + trunc(5.72) = 410, its
+     value 57 at 2236 + trunc(94.46) - 7 = 2323, x min(410, 422 - 105) - 35 = 282,
+     reaching up 12 * 35 = 420 to 1903 */
+  EXPECT_NE(z.find("K  282 2323   70   70   90 2\r\n57.000 kN/m\\U2\r\n"), std::string::npos);
+  /* lower surface at 1800 + trunc(655.38) = 2455, value 52 at 2455 + trunc(86.17) - 7
+     = 2534 up to 2114, at min(405, 410 - 105) - 35 = 270: within a text height of 282
+     and reaching past 2323, so one text height further out */
+  EXPECT_NE(z.find("K  200 2534   70   70   90 2\r\n52.000 kN/m\\U2\r\n"), std::string::npos);
 }
