@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/limitstate/kekka.h"
+#include "gravcalc/loads/hg_wav.h"
+#include "gravcalc/work.h"
 #include "tests/util.h"
 #include "tests/zk_cmd.h"
 
@@ -368,6 +371,28 @@ TEST_F(Kekka, GroundSectionsByKind)
     want.push_back(KK(10, 3225 + 95 * r, s2[r]));
   ASSERT_GE(c.size(), want.size());
   EXPECT_EQ(std::vector<std::string>(c.end() - want.size(), c.end()), want);
+}
+
+/* the wave block reads the design wave height and length of the standard in use */
+TEST(KekRecWave, HeightAndLengthOfTheStandard)
+{
+  nknt = 1;
+  mem_alc();
+  hk_hmax = 9.0, hk_l = 113.784; /* harbour standard */
+  hg_wh = 4.4, hg_l = 99.768;    /* fishing-port standard */
+  const struct {
+    int kijun;
+    double hd, l;
+  } tbl[] = {{1, 9.0, 113.784}, {2, 4.4, 99.768}, {0, 4.4, 99.768}};
+  for (const auto &t : tbl) {
+    SCOPED_TRACE(t.kijun);
+    kek_clr();
+    kijun = t.kijun;
+    cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
+    kek_put();
+    EXPECT_EQ(kek_rec[0].hd, t.hd);
+    EXPECT_EQ(kek_rec[0].l, t.l);
+  }
 }
 
 namespace {
