@@ -418,28 +418,23 @@ TEST_F(Kekka, EveryListOfEveryExampleOnItsSheet)
   for (const char *ex : {"caisson-breakwater", "fishing-port-breakwater", "cellular-quay-wall"}) {
     SCOPED_TRACE(ex);
     fs::path d = fs::path(dir) / ex;
-    fs::create_directory(d);
+    fs::copy(std::string(EXAMPLES_DIR) + "/" + ex, d);
     fs::current_path(d);
-    for (const auto &e : fs::directory_iterator(std::string(EXAMPLES_DIR) + "/" + ex))
-      fs::copy_file(e.path(), e.path().filename());
     run_res r = run_exe(GRAVCALC_EXE);
+    fs::current_path(dir);
     ASSERT_EQ(r.code, 0) << r.err;
-    int files = 0;
-    for (const auto &e : fs::directory_iterator(".")) {
-      std::string nm = e.path().filename().string();
-      if (nm.rfind("B_KEKKA", 0) != 0)
-        continue;
-      SCOPED_TRACE(nm);
-      files++;
-      for (const std::string &c : zk_cmds(rd_file(nm))) {
-        ASSERT_TRUE(c[0] == 'L' || c[0] == 'K') << c;
+    for (int j = 0; j < 16; ++j) {
+      /* H.W.L. and L.W.L., every case */
+      fs::path nm = d / ("B_KEKKA" + std::to_string(j) + ".PZK");
+      ASSERT_EQ(fs::exists(nm), j < 8) << nm;
+      std::vector<std::string> cmds = j < 8 ? zk_cmds(rd_file(nm)) : std::vector<std::string>{};
+      for (const std::string &c : cmds) {
         std::vector<int> p = zk_pts(c);
-        for (size_t k = 0; k < p.size(); k += 2)
-          EXPECT_TRUE(p[k] >= 0 && p[k] <= XR && p[k + 1] >= 0 && p[k + 1] <= 6500) << c;
+        EXPECT_TRUE(c[0] == 'L' || c[0] == 'K') << c;
+        for (size_t k = 0; k + 1 < p.size(); k += 2)
+          EXPECT_TRUE(p[k] >= 0 && p[k] <= XR && p[k + 1] >= 0 && p[k + 1] <= 6500) << nm << ": " << c;
       }
     }
-    EXPECT_EQ(files, 8); /* H.W.L. and L.W.L., every case */
-    fs::current_path(dir);
   }
 }
 
