@@ -12,25 +12,17 @@
 
 namespace {
 
-const int cs = 75;           /* character width and height */
-const int rh = cs + 20;      /* row height */
-const int m = 8 * cs + 160;  /* top line of the table */
+constexpr int cs = 75;          /* character width and height */
+const int rh = cs + 20;         /* row height */
+const int m = 8 * cs + 160;     /* top line of the table */
 const int ncol = 11;
-const int wid[ncol] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 7, 7}; /* characters */
+constexpr int wid[ncol] = {10, 10, 10, 10, 10, 10, 10, 10, 10, 7, 7}; /* characters */
 
-/* left edges of the columns and the right edge of the table */
-struct cols {
-  int x[ncol];
-  int xr;
-  cols()
-  {
-    x[0] = 0;
-    for (int c = 1; c < ncol; ++c)
-      x[c] = x[c - 1] + wid[c - 1] * cs / 2 + 20;
-    xr = x[ncol - 1] + 7 * cs / 2 + 20;
-  }
-};
-const cols col;
+/* left edge of column c: the columns before it at half a character each, 20 apart */
+constexpr int col_x(int c) { return c == 0 ? 0 : col_x(c - 1) + wid[c - 1] * cs / 2 + 20; }
+const int cx[ncol] = {col_x(0), col_x(1), col_x(2), col_x(3), col_x(4), col_x(5),
+                      col_x(6), col_x(7), col_x(8), col_x(9), col_x(10)};
+const int xr = cx[10] + 7 * cs / 2 + 20; /* right edge of the table */
 
 /* lower edge of table row n below the header */
 int row_y(int n) { return m + (n + 5) * rh; }
@@ -51,15 +43,16 @@ const char *tide_of(int t)
   return t < 3 ? nm[t] : tide_nm4;
 }
 
+/* the column rules, the outer lines down to Q and the five header rows */
 void kk_head(FILE *fp, bool wav, int Q)
 {
-  const int *x = col.x;
+  const int h3 = m + 3 * rh, h5 = m + 5 * rh; /* 1045, 1235 */
   kk_ln(fp, 0, m, 0, Q);
   for (int c = 1; c < 10; ++c)
-    kk_ln(fp, x[c], m, x[c], 1235);
-  kk_ln(fp, x[10], 1045, x[10], 1235); /* columns 9 and 10 share their upper three rows */
-  kk_ln(fp, col.xr, m, col.xr, Q);
-  kk_ln(fp, 0, m, col.xr, m);
+    kk_ln(fp, cx[c], m, cx[c], h5);
+  kk_ln(fp, cx[10], h3, cx[10], h5); /* columns 9 and 10 share their upper three rows */
+  kk_ln(fp, xr, m, xr, Q);
+  kk_ln(fp, 0, m, xr, m);
 
   static const char *const txt[4][ncol] = {
       {" 波力水平 ", " 波力鉛直 ", "  揚圧力  ", " 壁体重量 ", "   浮力   ", "  地震力  ", "  動水圧  ",
@@ -78,10 +71,10 @@ void kk_head(FILE *fp, bool wav, int Q)
         s = "  kN･m/m  ";
       else /* the required factors of the slot's load case */
         s = rp_str("%7.3f", sf_req[c - 9][wav ? 0 : 1]);
-      kk_txt(fp, x[c] + 10, m + (u + 1) * rh - 5, s);
+      kk_txt(fp, cx[c] + 10, m + (u + 1) * rh - 5, s);
     }
-  kk_ln(fp, 0, m + 3 * rh, col.xr, m + 3 * rh);
-  kk_ln(fp, 0, m + 5 * rh, col.xr, m + 5 * rh);
+  kk_ln(fp, 0, h3, xr, h3);
+  kk_ln(fp, 0, h5, xr, h5);
 }
 
 void kk_tide(FILE *fp)
@@ -119,8 +112,6 @@ void kk_wave(FILE *fp, const kek_rec_t &k)
 /* the rows of plane i: heading, forces, moments, totals and the provisional backfill */
 void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
 {
-  const int *x = col.x;
-  const int xr = col.xr;
   int n = i * rp;
   int y = row_y(n + 2);
   kk_ln(fp, 0, y, xr, y);
@@ -132,9 +123,9 @@ void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
     const double *v = r == 0 ? frc : mom;
     y = row_y(n + 3 + r);
     for (int c = 0; c < ncol; ++c) {
-      kk_txt(fp, x[c] + 10, y - 5, c < 9 ? rp_str("%*.3f", wid[c], v[c]) : rp_str("%*s", wid[c], ""));
+      kk_txt(fp, cx[c] + 10, y - 5, c < 9 ? rp_str("%*.3f", wid[c], v[c]) : rp_str("%*s", wid[c], ""));
       if (r == 1 && c < 10)
-        kk_ln(fp, x[c + 1], row_y(n + 2), x[c + 1], row_y(n + 4));
+        kk_ln(fp, cx[c + 1], row_y(n + 2), cx[c + 1], row_y(n + 4));
     }
   }
   kk_ln(fp, 0, y, xr, y);
@@ -144,10 +135,10 @@ void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
   kk_txt(fp, 10, y - 5,
          rp_str("  ΣＶ=%1.3f   ΣＨ=%1.3f   ΣＭV=%1.3f   ΣＭH=%1.3f   μ=%4.2f", k.sv[i], k.sh[i], k.smv[i],
                 k.smh[i], k.mu[i]));
-  kk_txt(fp, x[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs[i]));
-  kk_txt(fp, x[10] + 10, y - 5, rp_str("%*.3f", 7, k.fo[i]));
-  kk_ln(fp, x[9], y, x[9], y - rh);
-  kk_ln(fp, x[10], y, x[10], y - rh);
+  kk_txt(fp, cx[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs[i]));
+  kk_txt(fp, cx[10] + 10, y - 5, rp_str("%*.3f", 7, k.fo[i]));
+  kk_ln(fp, cx[9], y, cx[9], y - rh);
+  kk_ln(fp, cx[10], y, cx[10], y - rh);
 
   if (k.znt_on[i] != 1)
     return;
@@ -157,10 +148,10 @@ void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
   kk_txt(fp, 10, y - 5,
          zan2 ? rp_str("〔暫定裏込め時〕  Ｒ=%1.3f  Ｒm=%1.3f", k.r[i], k.rm[i])
               : rp_str("〔暫定裏込め時〕  Ｒ=%1.3f", k.r[i]));
-  kk_txt(fp, x[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs2[i]));
-  kk_txt(fp, x[10] + 10, y - 5, zan2 ? rp_str("%*.3f", 7, k.fo2[i]) : std::string("  -----"));
-  kk_ln(fp, x[9], y, x[9], y - rh);
-  kk_ln(fp, x[10], y, x[10], y - rh);
+  kk_txt(fp, cx[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs2[i]));
+  kk_txt(fp, cx[10] + 10, y - 5, zan2 ? rp_str("%*.3f", 7, k.fo2[i]) : std::string("  -----"));
+  kk_ln(fp, cx[9], y, cx[9], y - rh);
+  kk_ln(fp, cx[10], y, cx[10], y - rh);
 }
 
 /* one bearing surface: its heading with the level, then b', P1'/P2' and qa */
@@ -230,10 +221,10 @@ void kk_drw(const char *nm, int j)
   if (wav)
     kk_wave(fp, k);
   kk_ln(fp, 0, m, 0, m - 2 * cs);
-  kk_ln(fp, 0, m - 2 * cs, col.xr, m - 2 * cs);
-  kk_ln(fp, col.xr, m - 2 * cs, col.xr, m);
+  kk_ln(fp, 0, m - 2 * cs, xr, m - 2 * cs);
+  kk_ln(fp, xr, m - 2 * cs, xr, m);
   kk_txt(fp, 10, m - cs / 2, rp_str(" 検討潮位：%s  %s", tide_of(j / 4), ks[j % 4]));
-  kk_txt(fp, col.x[10] - 3 * cs / 2, m + 2 * cs + 35, "安全率");
+  kk_txt(fp, cx[10] - 3 * cs / 2, m + 2 * cs + 35, "安全率");
   for (int i = 0; i < nknt; ++i)
     kk_plane(fp, k, i, rp);
   kk_base(fp, k, rp);
