@@ -13,6 +13,7 @@
 #include "common/rpt.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
+#include "gravcalc/limitstate/kekka.h"
 #include "gravcalc/res.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
@@ -203,6 +204,7 @@ int main_drv()
 
   sin_end();
   sin_cls();
+  kekka_lst();
   msg_box("正常終了しました。", "END");
   return 0;
 }

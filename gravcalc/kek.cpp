@@ -4,7 +4,7 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/stability/jbk_sel.h"
 #include "gravcalc/stability/jbs_dsp.h"
@@ -26,10 +26,8 @@ void kek_put()
   kek_rec_t &k = kek_rec[j];
   bool wav = cur_case == 0;
   k.id = j;
-  if (kijun == 1) { /* the fishing-port wave values join with their stage */
-    k.hd = hk_hmax;
-    k.l = hk_l;
-  }
+  k.hd = kijun == 1 ? hk_hmax : hg_wh;
+  k.l = kijun == 1 ? hk_l : hg_l;
   k.t = wav_t[cur_tide];
   k.beta = beta[cur_tide];
   k.lcal = 1 - wl_sw[cur_tide];
