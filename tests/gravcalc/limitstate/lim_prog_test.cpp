@@ -121,6 +121,12 @@ TEST_F(LimRun, OrdinaryOutputsDoNotDependOnTheSwitch)
   EXPECT_EQ(k1[2], "0");
   EXPECT_EQ(k0[20], "4"); /* four basic records, no second group */
   EXPECT_EQ(k0[21], "0");
+  /* a basic block starts with the case index, then tide and pattern: L.W.L. trough 0, 1, 1 */
+  size_t lt = 0;
+  while (lt < k0.size() && k0[lt] != "---- L.W.L.  ／ 波圧時 ／ 波の谷" + std::string(48, '-'))
+    lt++;
+  ASSERT_LT(lt + 1, k0.size());
+  EXPECT_EQ(k0[lt + 1].substr(0, 12), "0,1,1,0.000,");
   EXPECT_EQ(k1[20], "10");
   EXPECT_EQ(k1[21], "11");
 }
