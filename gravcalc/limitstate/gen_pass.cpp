@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "common/cur.h"
-#include "common/frame.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/drv.h"
@@ -78,17 +77,7 @@ template <class S> static void site_cp(const S &in)
 
 static int (*cap)(); /* gen_rec or genh_rec */
 
-static void wave_run()
-{
-  hat_kt();
-  blk_kt();
-  gai_kt();
-  ant_kt();
-  hsj_kt();
-  cap();
-  gen_clr();
-}
-
+/* a calm case: no wave stage, the still water level alone */
 static void calm_run()
 {
   blk_kt();
@@ -97,6 +86,12 @@ static void calm_run()
   hsj_kt();
   cap();
   gen_clr();
+}
+
+static void wave_run()
+{
+  hat_kt();
+  calm_run();
 }
 
 /* slot t with the incidence angle and the correction factors of its set entry */
