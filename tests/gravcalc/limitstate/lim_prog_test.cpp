@@ -226,6 +226,23 @@ TEST_F(LimRun, SlopingTopCalmRecordHasNoWaveForce)
   EXPECT_EQ(gen[8][8], "2708.479,0.000,22149.632,0.000");
 }
 
+/* a rock-founded wall: a crest case takes the sloped water line of its distribution, the
+   calm case after it the level tide again, so its buoyancy is the ordinary one at that
+   tide (the reviewed -1690.740 at H.W.L., -1436.220 at L.W.L.) */
+TEST_F(LimRun, RockFoundedCalmCaseTakesTheLevelTide)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 231, "1");       /* gan_sw of the set */
+  set_line("QTVJKN.CAL", 208, "1,2,2,2"); /* a crest case last before the calm cases */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto gen = blocks("GEN_GRK.DAT");
+  ASSERT_EQ(gen.size(), 9u);
+  EXPECT_NE(gen[0][7].substr(gen[0][7].rfind(',', gen[0][7].rfind(',') - 1)), ",-1690.740,-13586.520");
+  EXPECT_EQ(gen[7][7], "0.000,0.000,0.000,0.000,4139.699,33659.992,-1690.740,-13586.520");
+  EXPECT_EQ(gen[8][7], "0.000,0.000,0.000,0.000,4139.699,33659.992,-1436.220,-11550.360");
+  EXPECT_EQ(gen[7][8], "2453.959,0.000,20113.472,0.000");
+}
+
 /* each file of the passes that cannot be created ends the run, naming it */
 TEST_F(LimRun, FileInTheWayIsFatal)
 {
