@@ -14,6 +14,7 @@
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/limitstate/kekka.h"
+#include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/res.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
@@ -77,17 +78,6 @@ void sin_cls()
   }
 }
 
-/* a caisson stands on some examination plane */
-static int khn_chk()
-{
-  for (int b = 0; b < 20; ++b)
-    if (blk[b].kind == 2)
-      for (int i = 0; i < nknt; ++i)
-        if (knt[i].on[b] == 1)
-          return 1;
-  return 0;
-}
-
 static void nm_set()
 {
   static const char *cs[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
@@ -99,31 +89,35 @@ static void nm_set()
     strcpy(case_nm[k], cs[k]);
 }
 
-void case_each(void (*run)())
+void case_tide(int t, void (*run)())
 {
-  for (int t = 0; t < 4; ++t) {
-    if (tide_use[t] == 2)
+  if (tide_use[t] == 2)
+    return;
+  for (int c = 0; c < 2; ++c) {
+    const int *sw = &ken_sw[t][2 * c];
+    if (sw[0] != 1 && sw[1] != 1)
       continue;
-    for (int c = 0; c < 2; ++c) {
-      const int *sw = &ken_sw[t][2 * c];
-      if (sw[0] != 1 && sw[1] != 1)
+    ++chap_no;
+    pat_no = 0;
+    for (int p = 0; p < 2; ++p) {
+      if (sw[p] != 1)
         continue;
-      ++chap_no;
-      pat_no = 0;
-      for (int p = 0; p < 2; ++p) {
-        if (sw[p] != 1)
-          continue;
-        /* the indices keep the last case's values after the loop */
-        cur_tide = t;
-        cur_case = c;
-        cur_pat = p;
-        ++pat_no;
-        cur_k = p + 2 * c;
-        sec_no = c == 0 ? 4 : 3;
-        run();
-      }
+      /* the indices keep the last case's values after the loop */
+      cur_tide = t;
+      cur_case = c;
+      cur_pat = p;
+      ++pat_no;
+      cur_k = p + 2 * c;
+      sec_no = c == 0 ? 4 : 3;
+      run();
     }
   }
+}
+
+void case_each(void (*run)())
+{
+  for (int t = 0; t < 4; ++t)
+    case_tide(t, run);
 }
 
 static int res_flg; /* 0 until the first case has created the result files */
@@ -155,6 +149,8 @@ void case_run()
   chk_out(res_flg);
   hsk_out(res_flg);
   res_flg = 1;
+  if (cur_tide <= 1 && cur_case == 0 && khn_sw == 1)
+    khn_rec();
 }
 
 int main_drv()
@@ -180,7 +176,7 @@ int main_drv()
   mem_alc();
   blk_base();
   inp_chk();
-  khn_sw = khn_chk();
+  khn_sw = khn_part() >= 0 ? 1 : 0;
   nm_set();
   kek_clr();
   gen_mode = 0;
@@ -201,10 +197,14 @@ int main_drv()
   if (fclose(grk_fp) != 0 || bad)
     err_end("ファイル (KHN_GRK.DAT) に書き込めません。");
   grk_fp = nullptr;
+  if (khn_sw == 1)
+    ksn_khn();
 
   sin_end();
   sin_cls();
   kekka_lst();
   msg_box("正常終了しました。", "END");
+  if (gen_sw != 0 && khn_sw != 0)
+    gen_pass();
   return 0;
 }

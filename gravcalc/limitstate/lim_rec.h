@@ -74,6 +74,9 @@ int genh_rec();
 int gen_csv();
 int genh_csv();
 
+/* index of the first caisson (kind 2) that stands on some examination plane, -1 without one */
+int khn_part();
+
 /* "<data path>.KSN": ordinary version after the case loop, limit-state version after the passes */
 int ksn_khn();
 int ksn_gen();

@@ -488,7 +488,14 @@ TEST_F(Jkn, ExampleFolderLoads)
   EXPECT_DOUBLE_EQ(jiban[0].ga[1], 10.00);
   EXPECT_DOUBLE_EQ(jiban[0].n_avg, 20.0);
   EXPECT_EQ(hap_sw, 0);
-  EXPECT_EQ(gen_sw, 0);
+  EXPECT_EQ(gen_sw, 1); /* limit-state sets: ultimate 5.0 m, serviceability 3.0 m, five fatigue cases at +0.90 */
+  EXPECT_DOUBLE_EQ(gen_in.h13[2], 3.00);
+  EXPECT_DOUBLE_EQ(gen_in.hmax[1], 9.00);
+  EXPECT_EQ(gen_in.shog_sw[1], 0);
+  EXPECT_EQ(genh_in.ncase, 5);
+  EXPECT_DOUBLE_EQ(genh_in.h13[4], 3.00);
+  EXPECT_DOUBLE_EQ(genh_in.wav_t[4], 10.00);
+  EXPECT_DOUBLE_EQ(genh_in.tide_lv[4], 0.90);
   for (int s = 0; s < 8; ++s) {
     EXPECT_EQ(ext_n[s / 2][s % 2], s < 4 ? 1 : 0) << s;
     if (s < 4) {

@@ -65,6 +65,7 @@ TEST_F(Gravcalc, ExampleBreakwaterRunsEveryCase)
               u8"壁体の安定検討            \n地盤支持力検討            \n外力総括図                \n"
               u8"地盤反力図                \n");
   err += U8(u8"END: 正常終了しました。\n");
+  err += U8(u8"END: 限界状態用外力計算  正常終了しました。\n"); /* the passes show no progress */
   EXPECT_EQ(r.err, err);
 }
 

@@ -72,9 +72,9 @@ TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
                            "     ◇ 揚圧力強度      全ての検討面で入力値を使用    0.000\n"
                            "\n";
   /* 4 lines of chapter head, 6 for each of the four wave cases */
-  EXPECT_EQ(rd_file("CHKLST12.PFM"), crlf("CHKLST12.PFM\n28\n\n\n【波圧強度】\n\n"
+  EXPECT_EQ(rd_file("CHKLST14.PFM"), crlf("CHKLST14.PFM\n28\n\n\n【波圧強度】\n\n"
                                           "   ◎ H.W.L. 波の山\n" + cols + "   ◎ H.W.L. 波の谷\n" + cols +
                                           "   ◎ L.W.L. 波の山\n" + cols + "   ◎ L.W.L. 波の谷\n" + cols));
-  EXPECT_NE(rd_file("QTVZINDT.PDT").find("$0  CHKLST12.PFM\r\n$1  QTR_BKS0.PFM\r\n"), std::string::npos);
+  EXPECT_NE(rd_file("QTVZINDT.PDT").find("$0  CHKLST14.PFM\r\n$1  QTR_BKS0.PFM\r\n"), std::string::npos);
   EXPECT_NE(rd_file("CHKLST0.PFM").find(" ◎ 波圧強度                               入力値を使用\r\n"), std::string::npos);
 }

@@ -1,0 +1,20 @@
+/* lim_io.h: what the capture, the CSV files, the detail-design file and the
+   passes share inside the limit-state folder */
+#pragma once
+#include <cstdio>
+#include <string>
+
+/* fatigue group of the pass in progress: gen_grkh records take 4 * group + slot as their case */
+extern int genh_grp;
+
+/* heading lines of the record blocks */
+std::string lim_head(int kind, int tide, int phase);
+std::string khn_head(int tide, int pat);
+
+/* the polyline count, its points and the uplift line of a record block */
+void lim_pts(FILE *fp, int npt, const double *pp, const double *pz, double pu_e, const double *px);
+
+/* a file for the caisson detail design: one that cannot be created or
+   written is fatal, since that program would read a missing or cut file */
+FILE *lim_open(const char *name);
+void lim_close(FILE *fp, const char *name);

@@ -1,0 +1,265 @@
+/* the limit-state passes as a whole program on the example breakwater and its variants */
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using LimRun = TmpDir;
+
+const std::string ex = EXAMPLES_DIR "/caisson-breakwater";
+const std::string gold = EXAMPLES_DIR "/../tests/golden/limitstate/caisson-breakwater";
+
+void ex_copy(const std::string &to = ".")
+{
+  for (const auto &e : fs::directory_iterator(ex))
+    fs::copy_file(e.path(), to + "/" + e.path().filename().string());
+}
+
+std::vector<std::string> lines(const std::string &s)
+{
+  std::vector<std::string> v;
+  size_t p = 0;
+  for (size_t q; (q = s.find("\r\n", p)) != std::string::npos; p = q + 2)
+    v.push_back(s.substr(p, q - p));
+  return v;
+}
+
+/* the blocks of a capture file: heading line, then the data lines */
+std::vector<std::vector<std::string>> blocks(const std::string &file)
+{
+  std::vector<std::vector<std::string>> b;
+  for (const std::string &l : lines(rd_file(file)))
+    if (l == std::string(80, '-'))
+      b.emplace_back();
+    else if (!b.empty())
+      b.back().push_back(l);
+  return b;
+}
+
+bool lim_file(const std::string &nm)
+{
+  for (const char *f : {"KHN_GRK.DAT", "GEN_GRK.DAT", "GEN_GRKH.DAT", "GEN_GRK.CSV", "GEN_GRKH.CSV", "QTV_GEN.PDT",
+                        "CBN01.KSN", "QTV_CHK0.PZK", "QTV_CHK1.PZK", "QTV_CHK2.PZK", "QTV_CHK3.PZK", "QTV_CHK5.PZK"})
+    if (nm == f)
+      return true;
+  return false;
+}
+
+} // namespace
+
+/* every number reviewed: ultimate slots against the ordinary H.W.L./L.W.L. cases, the
+   serviceability and fatigue slots against ordinary runs of the same waves, the calm
+   records by hand (W - Wf + 5.0 kN/m of attachment load) */
+TEST_F(LimRun, ExampleFilesAsReviewed)
+{
+  std::string err = golden_cmp(GRAVCALC_EXE, ex, gold, lim_file);
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  std::string tail = U8(u8"END: 正常終了しました。\nEND: 限界状態用外力計算  正常終了しました。\n");
+  ASSERT_GE(err.size(), tail.size());
+  EXPECT_EQ(err.substr(err.size() - tail.size()), tail);
+}
+
+/* the ultimate slots hold the ordinary design waves: their forces, base width, x and e
+   are those of the ordinary cases (a field the passes failed to copy would show here) */
+TEST_F(LimRun, UltimateSlotsReproduceTheOrdinaryCases)
+{
+  ex_copy();
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto khn = blocks("KHN_GRK.DAT"), gen = blocks("GEN_GRK.DAT");
+  ASSERT_EQ(khn.size(), 4u);
+  ASSERT_EQ(gen.size(), 10u);
+  for (int r = 0; r < 4; r++) {
+    SCOPED_TRACE(r);
+    for (int l : {7, 8, 9}) /* forces of the base plane, then B, x, e */
+      EXPECT_EQ(gen[r][l], khn[r][l]);
+    EXPECT_EQ(gen[r][10], khn[r][10]); /* Q1, Q2, b', code */
+  }
+}
+
+/* with the limit-state switch off every ordinary output is the same file; only the
+   detail-design file differs (the ordinary version, line 3 "1") */
+TEST_F(LimRun, OrdinaryOutputsDoNotDependOnTheSwitch)
+{
+  fs::create_directory("on");
+  fs::create_directory("off");
+  ex_copy("on");
+  ex_copy("off");
+  fs::current_path("off");
+  set_line("QTVJKN.CAL", 203, "0");
+  run_res r0 = run_exe(GRAVCALC_EXE);
+  fs::current_path("../on");
+  run_res r1 = run_exe(GRAVCALC_EXE);
+  fs::current_path("..");
+  ASSERT_EQ(r0.code, 0);
+  ASSERT_EQ(r1.code, 0);
+  EXPECT_EQ(r1.err, r0.err + U8(u8"END: 限界状態用外力計算  正常終了しました。\n"));
+  int n = 0;
+  for (const auto &e : fs::directory_iterator("off")) {
+    std::string nm = e.path().filename().string();
+    if (nm == "QTVJKN.CAL" || nm == "CBN01.KSN")
+      continue;
+    SCOPED_TRACE(nm);
+    std::string a = rd_file("off/" + nm), b = rd_file("on/" + nm);
+    if (nm.size() > 4 && nm.substr(nm.size() - 4) == ".PDT")
+      a = pdt_mask(a), b = pdt_mask(b);
+    else if (nm == "QTVHSK.DAT") /* the run clock sits on line 2 */
+      a = a.substr(a.find("\r\n", a.find("\r\n") + 2)), b = b.substr(b.find("\r\n", b.find("\r\n") + 2));
+    EXPECT_TRUE(a == b);
+    n++;
+  }
+  EXPECT_GT(n, 150);
+  for (const char *f : {"GEN_GRK.DAT", "GEN_GRKH.DAT", "GEN_GRK.CSV", "GEN_GRKH.CSV", "QTV_GEN.PDT"})
+    EXPECT_FALSE(fs::exists(std::string("off/") + f)) << f;
+  auto k0 = lines(rd_file("off/CBN01.KSN")), k1 = lines(rd_file("on/CBN01.KSN"));
+  ASSERT_GT(k0.size(), 22u);
+  EXPECT_EQ(k0[2], "1");
+  EXPECT_EQ(k1[2], "0");
+  EXPECT_EQ(k0[20], "4"); /* four basic records, no second group */
+  EXPECT_EQ(k0[21], "0");
+  /* a basic block starts with the case index, then tide and pattern: L.W.L. trough 0, 1, 1 */
+  size_t lt = 0;
+  while (lt < k0.size() && k0[lt] != "---- L.W.L.  ／ 波圧時 ／ 波の谷" + std::string(48, '-'))
+    lt++;
+  ASSERT_LT(lt + 1, k0.size());
+  EXPECT_EQ(k0[lt + 1].substr(0, 12), "0,1,1,0.000,");
+  EXPECT_EQ(k1[20], "10");
+  EXPECT_EQ(k1[21], "11");
+}
+
+/* a quay wall of cellular blocks has no caisson: the switch changes nothing */
+TEST_F(LimRun, WallWithoutCaissonEndsAfterTheOrdinaryRun)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/cellular-quay-wall"))
+    fs::copy_file(e.path(), e.path().filename());
+  set_line("QTVJKN.CAL", 203, "1");
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err.find(U8(u8"限界状態用外力計算")), std::string::npos);
+  for (const char *f : {"GEN_GRK.DAT", "GEN_GRKH.DAT", "QTV_GEN.PDT"})
+    EXPECT_FALSE(fs::exists(f)) << f;
+  EXPECT_EQ(rd_file("KHN_GRK.DAT"), ""); /* created, but no caisson to capture */
+}
+
+/* slot switches: a trough switched off, a slot not used, seismic columns asked for */
+TEST_F(LimRun, SlotSwitchesGiveTheRecordsInOrder)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 204, "1,1,1,2,2,2,2,2"); /* serviceability L.W.L. not used */
+  set_line("QTVJKN.CAL", 205, "1,1,1,1");         /* earthquakes asked for: no record */
+  set_line("QTVJKN.CAL", 206, "1,2,2,2");         /* ultimate L.W.L.: crest only */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto gen = blocks("GEN_GRK.DAT");
+  const char *want[7][2] = {
+    {"---- 終局限界 ／ H.W.L. ／ 波の山作用時 ", "0,0,0,1.800"}, {"---- 終局限界 ／ H.W.L. ／ 波の谷作用時 ", "0,0,1,1.800"},
+    {"---- 終局限界 ／ L.W.L. ／ 波の山作用時 ", "0,1,0,0.000"}, {"---- 使用限界 ／ H.W.L. ／ 波の山作用時 ", "1,0,0,1.800"},
+    {"---- 使用限界 ／ H.W.L. ／ 波の谷作用時 ", "1,0,1,1.800"}, {"---- 終局&使用／ H.W.L. ／ 静穏時       ", "2,0,0,1.800"},
+    {"---- 終局&使用／ L.W.L. ／ 静穏時       ", "2,1,0,0.000"}};
+  ASSERT_EQ(gen.size(), 7u);
+  for (int r = 0; r < 7; r++) {
+    EXPECT_EQ(gen[r][0], want[r][0] + std::string(40, '-')) << r;
+    EXPECT_EQ(gen[r][1], want[r][1]) << r;
+  }
+  /* calm records: no wave, no period, no polyline */
+  for (int r = 5; r < 7; r++) {
+    EXPECT_EQ(gen[r][2], "0.000,0.000,0.000");
+    EXPECT_EQ(gen[r][3], "0.000,0.000,0.000,0.000,0.000,0.000");
+    EXPECT_EQ(gen[r][5], "0.000,0.000,0.000,0.000,0.000");
+    EXPECT_EQ(gen[r][11], "0");
+  }
+  auto csv = lines(rd_file("GEN_GRK.CSV"));
+  ASSERT_EQ(csv.size(), 42u);
+  EXPECT_EQ(csv[0], ",,,終局限界状態,終局限界状態,終局限界状態,使用限界状態,使用限界状態,,");
+  EXPECT_EQ(csv[2], ",,,波の山作用時,波の谷作用時,波の山作用時,波の山作用時,波の谷作用時,静穏時,静穏時");
+}
+
+/* no fatigue case: only the fatigue calm record, at the ultimate H.W.L. level */
+TEST_F(LimRun, NoFatigueCaseLeavesTheCalmRecord)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 233, "0");
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto h = blocks("GEN_GRKH.DAT");
+  ASSERT_EQ(h.size(), 1u);
+  EXPECT_EQ(h[0][0], "---- 疲労限界 ／ 静穏時       " + std::string(50, '-'));
+  EXPECT_EQ(h[0][1], "4,0,0,1.800");
+  auto csv = lines(rd_file("GEN_GRKH.CSV"));
+  ASSERT_EQ(csv.size(), 41u);
+  EXPECT_EQ(csv[0], "疲労限界状態");
+  EXPECT_EQ(csv[1], ",,,静穏時");
+  EXPECT_EQ(csv[2], "潮位,,(m),1.800");
+}
+
+/* five fatigue cases: the second group uses slot 0 only, and the calm case takes the
+   level then in slot 0, the fifth case's */
+TEST_F(LimRun, FifthFatigueCaseSetsTheCalmLevel)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 252, "0.90,0.90,0.90,0.90,0.50,0.00,0.00,0.00");
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto h = blocks("GEN_GRKH.DAT");
+  ASSERT_EQ(h.size(), 11u);
+  for (int r = 0; r < 10; r++)
+    EXPECT_EQ(h[r][1], std::string(r % 2 ? "3,0,1," : "3,0,0,") + (r < 8 ? "0.900" : "0.500")) << r;
+  EXPECT_EQ(h[10][1], "4,0,0,0.500");
+  EXPECT_EQ(h[9][2].substr(h[9][2].find(',')), ",3.000,5.400"); /* H1/3 and Hmax of the fifth case */
+}
+
+/* a sloping top whose last wave case is a crest: its vertical force must not reach
+   the calm totals, which are W - Wf + 5.0 kN/m of attachment load */
+TEST_F(LimRun, SlopingTopCalmRecordHasNoWaveForce)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 350, "1");
+  set_line("QTVJKN.CAL", 351, "1.00,2.00,3.00,5.00");
+  set_line("QTVJKN.CAL", 208, "1,2,2,2"); /* serviceability L.W.L.: crest last */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto gen = blocks("GEN_GRK.DAT");
+  ASSERT_EQ(gen.size(), 9u);
+  /* H.W.L.: 4139.699 - 1690.740 + 5.0 = 2453.959; 33659.992 - 13586.520 + 5.0 x 8.0 = 20113.472 */
+  EXPECT_EQ(gen[7][8], "2453.959,0.000,20113.472,0.000");
+  /* L.W.L.: 4139.699 - 1436.220 + 5.0 = 2708.479; 33659.992 - 11550.360 + 40.0 = 22149.632 */
+  EXPECT_EQ(gen[8][8], "2708.479,0.000,22149.632,0.000");
+}
+
+/* a rock-founded wall: a crest case takes the sloped water line of its distribution, the
+   calm case after it the level tide again, so its buoyancy is the ordinary one at that
+   tide (the reviewed -1690.740 at H.W.L., -1436.220 at L.W.L.) */
+TEST_F(LimRun, RockFoundedCalmCaseTakesTheLevelTide)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 231, "1");       /* gan_sw of the set */
+  set_line("QTVJKN.CAL", 208, "1,2,2,2"); /* a crest case last before the calm cases */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto gen = blocks("GEN_GRK.DAT");
+  ASSERT_EQ(gen.size(), 9u);
+  EXPECT_NE(gen[0][7].substr(gen[0][7].rfind(',', gen[0][7].rfind(',') - 1)), ",-1690.740,-13586.520");
+  EXPECT_EQ(gen[7][7], "0.000,0.000,0.000,0.000,4139.699,33659.992,-1690.740,-13586.520");
+  EXPECT_EQ(gen[8][7], "0.000,0.000,0.000,0.000,4139.699,33659.992,-1436.220,-11550.360");
+  EXPECT_EQ(gen[7][8], "2453.959,0.000,20113.472,0.000");
+}
+
+/* each file of the passes that cannot be created ends the run, naming it */
+TEST_F(LimRun, FileInTheWayIsFatal)
+{
+  for (const char *f : {"GEN_GRK.DAT", "GEN_GRKH.DAT", "QTV_GEN.PDT", "GEN_GRK.CSV", "GEN_GRKH.CSV", "CBN01.KSN"}) {
+    SCOPED_TRACE(f);
+    fs::create_directory(f);
+    fs::create_directory("w");
+    ex_copy("w");
+    fs::rename(f, std::string("w/") + f);
+    fs::current_path("w");
+    run_res r = run_exe(GRAVCALC_EXE);
+    EXPECT_EQ(r.code, 1);
+    std::string msg = U8(u8"error: ケーソン細部設計用ファイル (") + f + U8(u8") がオープンできません。\n");
+    ASSERT_GE(r.err.size(), msg.size());
+    EXPECT_EQ(r.err.substr(r.err.size() - msg.size()), msg);
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    fs::current_path("..");
+    fs::remove_all("w");
+  }
+}
