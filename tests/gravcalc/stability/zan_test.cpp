@@ -15,6 +15,7 @@
 #include "gravcalc/stability/zan.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
+#include "tests/zk_cmd.h"
 
 namespace {
 
@@ -358,47 +359,15 @@ TEST_F(Zan, RefusedInput)
   EXPECT_EXIT(chap(znk_blk), ::testing::ExitedWithCode(1), U8(u8"水深 h \\(0\\)"));
 }
 
-/* every command of a drawing stays on the sheet (0..4100 across, within the
-   height its header announces) */
-static void on_sheet(const std::string &zk)
-{
-  std::string s = zk;
-  size_t p = s.find("\r\n46  ");
-  ASSERT_NE(p, std::string::npos);
-  int hh = atoi(s.c_str() + p + 6);
-  size_t a = 0;
-  while ((a = s.find("\r\n", a)) != std::string::npos) {
-    a += 2;
-    char c = s[a];
-    if (c != 'L' && c != 'Y' && c != 'P' && c != 'K')
-      continue;
-    size_t at = a;
-    if (c == 'K') /* its text line is no command */
-      a = s.find("\r\n", a) + 2;
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    int n = sscanf(s.c_str() + at + 1, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    int np = c == 'P' ? 6 : c == 'K' ? 2 : 4;
-    ASSERT_GE(n, np);
-    for (int k = 0; k < np; k += 2) {
-      EXPECT_GE(v[k], 0) << s.substr(at, 40);
-      EXPECT_LE(v[k], 4100) << s.substr(at, 40);
-      EXPECT_GE(v[k + 1], 0) << s.substr(at, 40);
-      EXPECT_LE(v[k + 1], hh * 100) << s.substr(at, 40);
-    }
-  }
-}
-
 /* the sketches of both checks keep on their sheet, the steep wedge below its mound too */
 TEST_F(Zan, SketchesOnTheSheet)
 {
   chap(zan_ura);
-  std::string a = rd_file("B_ZZZ00A.PZK");
-  on_sheet(a);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
   knt[0].zan = 3;
   knt[0].mound[0] = 4, knt[0].mound[1] = 2;
   chap(znk_wdg);
-  std::string b = rd_file("B_ZZZ00A.PZK");
-  on_sheet(b);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
 }
 
 /* the stage runs the checks after every table under one header; kinds 3 to 5
