@@ -13,6 +13,8 @@
 #include "common/rpt.h"
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/zan.h"
+#include "gravcalc/stability/zan_fig.h"
+#include "common/zm_view.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
 #include "tests/zk_cmd.h"
@@ -469,4 +471,55 @@ TEST_F(Zan, SketchByHand)
                          "L 1100  300  610  300 0 2\r\nK  400  286   70   70   0  2\r\n          +8.000\r\n",
                          "L 1100 1200  250 1200 0 2\r\nK  400 1186   70   70   0  2\r\nH.W.L.    +5.000\r\n"})
     EXPECT_NE(a.find(ln), std::string::npos) << ln;
+}
+
+/* the end dimension of the sliding line, by hand on the fixture's box (x 0 .. 6, y -2 .. 8:
+   s = 300, B = 3300, U(x) = 1500 + 300 x, V(y) = 3300 - 300 (y + 2)); plane at 0, Vp 2700,
+   h1 3, Vh1 1800, mound 1 thick: Vh2 3000, its dimension at 3040 (text 84 below).
+   The line ends at W = (U(d4), 2700 - trunc(300 d4 tn)); with tn 0.5 and d4 4 at (2700, 2100),
+   300 below the top: its own dimension, 50 above W, only when d3 and d4 differ (else the
+   mound's "d3=d4" says it); with d4 5.5 at (3150, 1875), 75 from the top (< 2t): 100 below W
+   whatever d3 is. The check of kind 2 calls it d3. A line through the top (exit 1, tn 2)
+   ends at U(1.5) = 1950 and is dimensioned 2.5t above the top, its text kept t from the
+   wall: 1500 + (450 - 525) / 2 = 1463 < 1570 */
+TEST_F(Zan, SlidingLineDimensionRule)
+{
+  struct {
+    int flg, ex;
+    double tn, h2, d3, d4;
+    const char *has, *hasnt;
+  } cs[] = {
+      {0, 0, 0.5, 1, 4, 4, "Y 1500 3040 2700 3040   50   30 2\nK 1872 3124   70   70  0   2\nd3=d4 = 4.000\n",
+       "\nd4 = "},
+      {0, 0, 0.5, 1, 5, 4,
+       "L 1500 2035 1500 2065 0 3\nL 2700 2035 2700 2065 0 3\nY 1500 2050 2700 2050   50   30 2\n"
+       "K 1925 2036   70   70  0   2\nd4 = 4.000\n",
+       "d3=d4"},
+      {0, 0, 0.5, 1, 5, 4, "Y 1500 3040 3000 3040   50   30 2\nK 2075 3124   70   70  0   2\nd3 = 5.000\n", "K 1925 2036   70   70  0   2\nd3"},
+      {0, 0, 0.5, 1, 5.5, 5.5,
+       "L 1500 1960 1500 1990 0 3\nL 3150 1960 3150 1990 0 3\nY 1500 1975 3150 1975   50   30 2\n"
+       "K 2150 1961   70   70  0   2\nd4 = 5.500\n",
+       "Y 1500 1825"},
+      {0, 0, 0.5, 1, 5.5, 5.5, "K 2097 3124   70   70  0   2\nd3=d4 = 5.500\n", "\nd3 = "},
+      {1, 0, 0.5, 0, 0, 4, "Y 1500 2050 2700 2050   50   30 2\nK 1925 2036   70   70  0   2\nd3 = 4.000\n",
+       "Y 1500 3040"},
+      {0, 1, 2, 0, 0, 4,
+       "L 1500 2700 1950 1800 1 3\nL 1500 1610 1500 1640 0 3\nL 1950 1610 1950 1640 0 3\n"
+       "Y 1500 1625 1950 1625   50   30 2\nK 1570 1611   70   70  0   2\n1.500(d3=4.000)\n",
+       "\nd4 = "},
+  };
+  knt[0].zan = 3;
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.has);
+    znt_rec &z = znt[0];
+    z = znt_rec{};
+    z.tn = c.tn, z.h1 = 3, z.h2 = c.h2, z.d1 = 6, z.d2 = 2, z.d3 = c.d3, z.d4 = c.d4, z.exit = c.ex;
+    zm_bbox(0);
+    zan_lay(0);
+    ASSERT_EQ(zm_view.s, 300.0);
+    ASSERT_EQ(zm_view.xr, 3300);
+    std::string out = capture([&](FILE *fp) { zan_fig(0, fp, c.flg); });
+    EXPECT_NE(out.find(c.has), std::string::npos) << out;
+    EXPECT_EQ(out.find(c.hasnt), std::string::npos) << out;
+  }
 }
