@@ -503,6 +503,12 @@ TEST_F(Zan, SlidingLineDimensionRule)
       {0, 0, 0.5, 1, 5.5, 5.5, "K 2097 3124   70   70  0   2\nd3=d4 = 5.500\n", "\nd3 = "},
       {1, 0, 0.5, 0, 0, 4, "Y 1500 2050 2700 2050   50   30 2\nK 1925 2036   70   70  0   2\nd3 = 4.000\n",
        "Y 1500 3040"},
+      /* an end below the plane (tn -0.25: W (2700, 3000)) would set "d4" 50 above W, on d1's
+         text and the angle's: it takes the slot of the top exit, 2.5t above the top */
+      {0, 0, -0.25, 1, 5, 4,
+       "L 1500 1610 1500 1640 0 3\nL 2700 1610 2700 1640 0 3\nY 1500 1625 2700 1625   50   30 2\n"
+       "K 1925 1611   70   70  0   2\nd4 = 4.000\n",
+       "Y 1500 2950"},
       {0, 1, 2, 0, 0, 4,
        "L 1500 2700 1950 1800 1 3\nL 1500 1610 1500 1640 0 3\nL 1950 1610 1950 1640 0 3\n"
        "Y 1500 1625 1950 1625   50   30 2\nK 1570 1611   70   70  0   2\n1.500(d3=4.000)\n",
@@ -521,5 +527,34 @@ TEST_F(Zan, SlidingLineDimensionRule)
     std::string out = capture([&](FILE *fp) { zan_fig(0, fp, c.flg); });
     EXPECT_NE(out.find(c.has), std::string::npos) << out;
     EXPECT_EQ(out.find(c.hasnt), std::string::npos) << out;
+  }
+}
+
+/* heights too short for two texts in one column: h1 0.5 (Vh1 2550) and h2 0.5 (Vh2 2850), both
+   spans 150, texts 350 long centred on them: h1's from 2800 up to 2450, h2's would run from
+   2950 up to 2600, into h1's; h2 moves out to x 1340 (text at 1326). h1 3 (Vh1 1800) and
+   h2 1 (Vh2 3000) keep their column: h2's text 3000 + 25 up to 2675 stays below h1's,
+   which ends at 2700 - (900 - 350) / 2 = 2425 */
+TEST_F(Zan, ShortHeightsKeepTheirTextsApart)
+{
+  knt[0].zan = 3;
+  znt_rec &z = znt[0];
+  for (double h1 : {0.5, 3.0}) {
+    z = znt_rec{};
+    z.h1 = h1, z.h2 = h1 == 0.5 ? 0.5 : 1, z.d1 = 6, z.d2 = 2, z.d3 = 6;
+    zm_bbox(0);
+    zan_lay(0);
+    std::string out = capture([&](FILE *fp) { zan_fig(0, fp, 0); });
+    if (h1 == 0.5) {
+      EXPECT_NE(out.find("L 1460 2700 1460 2550 0 3\nK 1446 2800   70   70  90  2\nh1 = 0.500\n"), std::string::npos) << out;
+      EXPECT_NE(out.find("L 1325 2850 1355 2850 0 3\nL 1325 2700 1355 2700 0 3\nL 1340 2850 1340 2700 0 3\n"
+                         "K 1326 2950   70   70  90  2\nh2 = 0.500\n"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_NE(out.find("Y 1460 3000 1460 2700   50   30 2\nK 1446 3025   70   70  90  2\nh2 = 1.000\n"),
+                std::string::npos)
+          << out;
+    }
   }
 }
