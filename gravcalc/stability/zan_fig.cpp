@@ -57,6 +57,7 @@ void zan_lay(int i)
     zm_view.ymin = yb;
   zm_lvbox(); /* the elevation points get level lines too */
   const znt_rec &z = znt[i];
+  wid_y(knt[i].pz[cur_pat] + z.h1); /* a height converted by γ/γ' may rise above the wall */
   if (z.exit == 0 && fabs(z.tn) > 0.00001) { /* a steep wedge may end below its mound */
     if (z.d4 > zm_view.xmax)
       zm_view.xmax = z.d4;

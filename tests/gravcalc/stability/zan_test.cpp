@@ -558,3 +558,14 @@ TEST_F(Zan, ShortHeightsKeepTheirTextsApart)
     }
   }
 }
+
+/* a height converted by γ/γ' is drawn as it is: top 7.5 under the crest 8 with the tide at 5
+   draws the backfill 2.5 (18 / 10) + 5 = 9.5 high, above the wall; the sketch still keeps
+   on its sheet */
+TEST_F(Zan, ConvertedHeightAboveTheCrestOnTheSheet)
+{
+  knt[0].zp[0] = 7.5;
+  chap(zan_ura);
+  EXPECT_DOUBLE_EQ(znt[0].h1, 9.5);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
+}
