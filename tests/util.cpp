@@ -119,6 +119,12 @@ std::string golden_cmp(const std::string &exe, const std::string &example, const
     fs::copy_file(e.path(), e.path().filename());
   run_res r = run_exe(exe);
   EXPECT_EQ(r.code, 0) << r.err;
+  golden_chk(gold, pick);
+  return r.err;
+}
+
+void golden_chk(const std::string &gold, bool (*pick)(const std::string &))
+{
   int seen = 0;
   for (const auto &e : fs::directory_iterator(".")) {
     std::string nm = e.path().filename().string();
@@ -140,7 +146,6 @@ std::string golden_cmp(const std::string &exe, const std::string &example, const
     golden += pick(e.path().filename().string());
   EXPECT_EQ(seen, golden); /* every reviewed file is written again */
   EXPECT_GT(seen, 0);
-  return r.err;
 }
 
 void case_fix(int sec)

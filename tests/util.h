@@ -68,3 +68,5 @@ void case_fix(int sec);
    in gold (report data files with the date masked); every reviewed copy must
    be written again.  Returns its stderr. */
 std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &));
+/* the comparison of golden_cmp alone, on the files of the current folder */
+void golden_chk(const std::string &gold, bool (*pick)(const std::string &));

@@ -78,3 +78,28 @@ inline std::vector<int> zk_pts(const std::string &c)
     f >> x;
   return v;
 }
+
+/* the commands of a drawing file that leave its sheet: every point within 0..4100
+   across and 0..6500 down, or down to the height that the "46  %2d" head line of a
+   sketch announces (in hundreds) when it has one; an unknown command counts too */
+inline std::vector<std::string> zk_off(const std::string &file)
+{
+  std::vector<std::string> bad;
+  int ymax = 6500;
+  size_t h = file.find("\n46  ");
+  if (h != std::string::npos && file.find('\n') == h) /* the second line */
+    ymax = 100 * atoi(file.c_str() + h + 5);
+  for (const std::string &c : zk_cmds(file)) {
+    if (c.empty() || (c[0] != 'L' && c[0] != 'Y' && c[0] != 'P' && c[0] != 'K' && c[0] != 'A')) {
+      bad.push_back(c);
+      continue;
+    }
+    std::vector<int> p = zk_pts(c);
+    for (size_t k = 0; k < p.size(); k += 2)
+      if (p[k] < 0 || p[k] > 4100 || p[k + 1] < 0 || p[k + 1] > ymax) {
+        bad.push_back(c);
+        break;
+      }
+  }
+  return bad;
+}

@@ -57,6 +57,7 @@ void zan_lay(int i)
     zm_view.ymin = yb;
   zm_lvbox(); /* the elevation points get level lines too */
   const znt_rec &z = znt[i];
+  wid_y(knt[i].pz[cur_pat] + z.h1); /* a height converted by γ/γ' may rise above the wall */
   if (z.exit == 0 && fabs(z.tn) > 0.00001) { /* a steep wedge may end below its mound */
     if (z.d4 > zm_view.xmax)
       zm_view.xmax = z.d4;
@@ -84,17 +85,21 @@ void zm_dimh(int x1, int y1, int x2, int y2, const char *s, FILE *fp, int side)
   txt(fp, tx, ty, "  0   2", s);
 }
 
+/* a vertical dimension's text of width tw is set with its lower end here, centred on
+   the span y1..y2, and runs up to this less tw */
+static int dimv_ty(int y1, int y2, int tw) { return y1 - (abs(y1 - y2) - tw) / 2; }
+static int txt_w(const std::string &s) { return ((int)s.size() * zm_view.t) / 2; }
+
 void zm_dimv(int x1, int y1, int x2, int y2, const char *s, FILE *fp)
 {
   int t = zm_view.t;
   ln(fp, x1 - 15, y1, x1 + 15, y1);
   ln(fp, x2 - 15, y2, x2 + 15, y2);
-  int span = abs(y1 - y2), tw = ((int)strlen(s) * t) / 2;
-  if (span <= 150)
+  if (abs(y1 - y2) <= 150)
     ln(fp, x1, y1, x2, y2);
   else
     fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, 50, 30, 2);
-  txt(fp, x1 - zk_int(0.2 * t), y1 - (span - tw) / 2, "  90  2", s);
+  txt(fp, x1 - zk_int(0.2 * t), dimv_ty(y1, y2, txt_w(s)), "  90  2", s);
 }
 
 /* the sliding line with its end dimension and its angle */
@@ -108,10 +113,14 @@ static void slip(int i, FILE *fp, int flg, int Vp, int Vh1)
     ln(fp, 1500, Vp, Wx, Wy, 1);
     ln(fp, Wx, Wy, 1500, Wy, 1);
     std::string d = rp_str(flg == 1 ? "d3 = %1.3f" : "d4 = %1.3f", z.d4);
-    if (abs(Vh1 - Wy) < 2 * t)
+    if (abs(Vh1 - Wy) < 2 * t) {
       zm_dimh(1500, Wy + 100, Wx, Wy + 100, d.c_str(), fp, 0);
-    else if (fabs(z.d3 - z.d4) > 0.0001) /* else the lower part already gives it */
-      zm_dimh(1500, Wy - 50, Wx, Wy - 50, d.c_str(), fp, 0);
+    } else if (fabs(z.d3 - z.d4) > 0.0001) { /* else the lower part already gives it */
+      /* an end below the plane would set its text on d1's or the angle's: it goes
+         above the backfill, where a line through the top has its dimension */
+      int y = Wy > Vp ? Vh1 - zk_int(2.5 * t) : Wy - 50;
+      zm_dimh(1500, y, Wx, y, d.c_str(), fp, 0);
+    }
   } else {
     int Wx = U(z.h1 / z.tn);
     ln(fp, 1500, Vp, Wx, Vh1, 1);
@@ -143,14 +152,19 @@ int zan_fig(int i, FILE *fp, int flg)
   zm_dimh(1500, Vp + 40, U(z.d1), Vp + 40, rp_str("d1 = %1.3f", z.d1).c_str(), fp, 1);
   zm_dimh(1500, Vh1 - 50, U(z.d2), Vh1 - 50, rp_str("d2 = %1.3f", z.d2).c_str(), fp, 0);
   int hx = flg == 1 ? 1500 - 160 : 1500 - 40;
-  zm_dimv(hx, Vp, hx, Vh1, rp_str("h1 = %1.3f", z.h1).c_str(), fp);
+  std::string h1 = rp_str("h1 = %1.3f", z.h1);
+  zm_dimv(hx, Vp, hx, Vh1, h1.c_str(), fp);
   if (z.h2 > 0.00001) { /* the mound under the backfill */
     int Vh2 = Vp + zk_int(s * z.h2);
     ln(fp, 1500, Vh2, U(z.d3), Vh2);
     ln(fp, U(z.d3), Vh2, U(z.d1), Vp);
     std::string d = fabs(z.d3 - z.d4) < 0.0001 ? rp_str("d3=d4 = %1.3f", z.d3) : rp_str("d3 = %1.3f", z.d3);
     zm_dimh(1500, Vh2 + 40, U(z.d3), Vh2 + 40, d.c_str(), fp, 1);
-    zm_dimv(1500 - 40, Vh2, 1500 - 40, Vp, rp_str("h2 = %1.3f", z.h2).c_str(), fp);
+    std::string h2 = rp_str("h2 = %1.3f", z.h2);
+    int hx2 = 1500 - 40;
+    if (hx == hx2 && dimv_ty(Vh2, Vp, txt_w(h2)) - txt_w(h2) < dimv_ty(Vp, Vh1, txt_w(h1)))
+      hx2 = 1500 - 160; /* short heights: h2's text would run into h1's */
+    zm_dimv(hx2, Vh2, hx2, Vp, h2.c_str(), fp);
   }
   if (fabs(z.tn) > 0.00001)
     slip(i, fp, flg, Vp, Vh1);

@@ -6,14 +6,18 @@
 
 namespace {
 
-/* QV%1d%1d4GAI.PDT, QV%1d%1d5ANT.PDT, QV%1d%1d7HSJ.PDT and their tables */
+/* QV%1d%1d4GAI.PDT, QV%1d%1d5ANT.PDT, QV%1d%1d7HSJ.PDT, their tables, and the
+   backfill checks' tables, sketches and wedge traces */
 bool stb_file(const std::string &nm)
 {
   if (nm.size() == 12 && nm.compare(0, 2, "QV") == 0 && nm.compare(8, 4, ".PDT") == 0) {
     std::string k = nm.substr(4, 4);
     return k == "4GAI" || k == "5ANT" || k == "7HSJ";
   }
-  return nm.rfind("B_GAI", 0) == 0 || nm.rfind("B_ANT", 0) == 0;
+  for (const char *p : {"B_GAI", "B_ANT", "B_ANU", "B_ZZZ", "ZANK"})
+    if (nm.rfind(p, 0) == 0)
+      return true;
+  return false;
 }
 
 class StbGolden : public TmpDir, public ::testing::WithParamInterface<const char *> {

@@ -13,8 +13,11 @@
 #include "common/rpt.h"
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/zan.h"
+#include "gravcalc/stability/zan_fig.h"
+#include "common/zm_view.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
+#include "tests/zk_cmd.h"
 
 namespace {
 
@@ -358,47 +361,15 @@ TEST_F(Zan, RefusedInput)
   EXPECT_EXIT(chap(znk_blk), ::testing::ExitedWithCode(1), U8(u8"水深 h \\(0\\)"));
 }
 
-/* every command of a drawing stays on the sheet (0..4100 across, within the
-   height its header announces) */
-static void on_sheet(const std::string &zk)
-{
-  std::string s = zk;
-  size_t p = s.find("\r\n46  ");
-  ASSERT_NE(p, std::string::npos);
-  int hh = atoi(s.c_str() + p + 6);
-  size_t a = 0;
-  while ((a = s.find("\r\n", a)) != std::string::npos) {
-    a += 2;
-    char c = s[a];
-    if (c != 'L' && c != 'Y' && c != 'P' && c != 'K')
-      continue;
-    size_t at = a;
-    if (c == 'K') /* its text line is no command */
-      a = s.find("\r\n", a) + 2;
-    int v[6] = {0, 0, 0, 0, 0, 0};
-    int n = sscanf(s.c_str() + at + 1, "%d %d %d %d %d %d", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5]);
-    int np = c == 'P' ? 6 : c == 'K' ? 2 : 4;
-    ASSERT_GE(n, np);
-    for (int k = 0; k < np; k += 2) {
-      EXPECT_GE(v[k], 0) << s.substr(at, 40);
-      EXPECT_LE(v[k], 4100) << s.substr(at, 40);
-      EXPECT_GE(v[k + 1], 0) << s.substr(at, 40);
-      EXPECT_LE(v[k + 1], hh * 100) << s.substr(at, 40);
-    }
-  }
-}
-
 /* the sketches of both checks keep on their sheet, the steep wedge below its mound too */
 TEST_F(Zan, SketchesOnTheSheet)
 {
   chap(zan_ura);
-  std::string a = rd_file("B_ZZZ00A.PZK");
-  on_sheet(a);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
   knt[0].zan = 3;
   knt[0].mound[0] = 4, knt[0].mound[1] = 2;
   chap(znk_wdg);
-  std::string b = rd_file("B_ZZZ00A.PZK");
-  on_sheet(b);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
 }
 
 /* the stage runs the checks after every table under one header; kinds 3 to 5
@@ -500,4 +471,101 @@ TEST_F(Zan, SketchByHand)
                          "L 1100  300  610  300 0 2\r\nK  400  286   70   70   0  2\r\n          +8.000\r\n",
                          "L 1100 1200  250 1200 0 2\r\nK  400 1186   70   70   0  2\r\nH.W.L.    +5.000\r\n"})
     EXPECT_NE(a.find(ln), std::string::npos) << ln;
+}
+
+/* the end dimension of the sliding line, by hand on the fixture's box (x 0 .. 6, y -2 .. 8:
+   s = 300, B = 3300, U(x) = 1500 + 300 x, V(y) = 3300 - 300 (y + 2)); plane at 0, Vp 2700,
+   h1 3, Vh1 1800, mound 1 thick: Vh2 3000, its dimension at 3040 (text 84 below).
+   The line ends at W = (U(d4), 2700 - trunc(300 d4 tn)); with tn 0.5 and d4 4 at (2700, 2100),
+   300 below the top: its own dimension, 50 above W, only when d3 and d4 differ (else the
+   mound's "d3=d4" says it); with d4 5.5 at (3150, 1875), 75 from the top (< 2t): 100 below W
+   whatever d3 is. The check of kind 2 calls it d3. A line through the top (exit 1, tn 2)
+   ends at U(1.5) = 1950 and is dimensioned 2.5t above the top, its text kept t from the
+   wall: 1500 + (450 - 525) / 2 = 1463 < 1570 */
+TEST_F(Zan, SlidingLineDimensionRule)
+{
+  struct {
+    int flg, ex;
+    double tn, h2, d3, d4;
+    const char *has, *hasnt;
+  } cs[] = {
+      {0, 0, 0.5, 1, 4, 4, "Y 1500 3040 2700 3040   50   30 2\nK 1872 3124   70   70  0   2\nd3=d4 = 4.000\n",
+       "\nd4 = "},
+      {0, 0, 0.5, 1, 5, 4,
+       "L 1500 2035 1500 2065 0 3\nL 2700 2035 2700 2065 0 3\nY 1500 2050 2700 2050   50   30 2\n"
+       "K 1925 2036   70   70  0   2\nd4 = 4.000\n",
+       "d3=d4"},
+      {0, 0, 0.5, 1, 5, 4, "Y 1500 3040 3000 3040   50   30 2\nK 2075 3124   70   70  0   2\nd3 = 5.000\n", "K 1925 2036   70   70  0   2\nd3"},
+      {0, 0, 0.5, 1, 5.5, 5.5,
+       "L 1500 1960 1500 1990 0 3\nL 3150 1960 3150 1990 0 3\nY 1500 1975 3150 1975   50   30 2\n"
+       "K 2150 1961   70   70  0   2\nd4 = 5.500\n",
+       "Y 1500 1825"},
+      {0, 0, 0.5, 1, 5.5, 5.5, "K 2097 3124   70   70  0   2\nd3=d4 = 5.500\n", "\nd3 = "},
+      {1, 0, 0.5, 0, 0, 4, "Y 1500 2050 2700 2050   50   30 2\nK 1925 2036   70   70  0   2\nd3 = 4.000\n",
+       "Y 1500 3040"},
+      /* an end below the plane (tn -0.25: W (2700, 3000)) would set "d4" 50 above W, on d1's
+         text and the angle's: it takes the slot of the top exit, 2.5t above the top */
+      {0, 0, -0.25, 1, 5, 4,
+       "L 1500 1610 1500 1640 0 3\nL 2700 1610 2700 1640 0 3\nY 1500 1625 2700 1625   50   30 2\n"
+       "K 1925 1611   70   70  0   2\nd4 = 4.000\n",
+       "Y 1500 2950"},
+      {0, 1, 2, 0, 0, 4,
+       "L 1500 2700 1950 1800 1 3\nL 1500 1610 1500 1640 0 3\nL 1950 1610 1950 1640 0 3\n"
+       "Y 1500 1625 1950 1625   50   30 2\nK 1570 1611   70   70  0   2\n1.500(d3=4.000)\n",
+       "\nd4 = "},
+  };
+  knt[0].zan = 3;
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.has);
+    znt_rec &z = znt[0];
+    z = znt_rec{};
+    z.tn = c.tn, z.h1 = 3, z.h2 = c.h2, z.d1 = 6, z.d2 = 2, z.d3 = c.d3, z.d4 = c.d4, z.exit = c.ex;
+    zm_bbox(0);
+    zan_lay(0);
+    ASSERT_EQ(zm_view.s, 300.0);
+    ASSERT_EQ(zm_view.xr, 3300);
+    std::string out = capture([&](FILE *fp) { zan_fig(0, fp, c.flg); });
+    EXPECT_NE(out.find(c.has), std::string::npos) << out;
+    EXPECT_EQ(out.find(c.hasnt), std::string::npos) << out;
+  }
+}
+
+/* heights too short for two texts in one column: h1 0.5 (Vh1 2550) and h2 0.5 (Vh2 2850), both
+   spans 150, texts 350 long centred on them: h1's from 2800 up to 2450, h2's would run from
+   2950 up to 2600, into h1's; h2 moves out to x 1340 (text at 1326). h1 3 (Vh1 1800) and
+   h2 1 (Vh2 3000) keep their column: h2's text 3000 + 25 up to 2675 stays below h1's,
+   which ends at 2700 - (900 - 350) / 2 = 2425 */
+TEST_F(Zan, ShortHeightsKeepTheirTextsApart)
+{
+  knt[0].zan = 3;
+  znt_rec &z = znt[0];
+  for (double h1 : {0.5, 3.0}) {
+    z = znt_rec{};
+    z.h1 = h1, z.h2 = h1 == 0.5 ? 0.5 : 1, z.d1 = 6, z.d2 = 2, z.d3 = 6;
+    zm_bbox(0);
+    zan_lay(0);
+    std::string out = capture([&](FILE *fp) { zan_fig(0, fp, 0); });
+    if (h1 == 0.5) {
+      EXPECT_NE(out.find("L 1460 2700 1460 2550 0 3\nK 1446 2800   70   70  90  2\nh1 = 0.500\n"), std::string::npos) << out;
+      EXPECT_NE(out.find("L 1325 2850 1355 2850 0 3\nL 1325 2700 1355 2700 0 3\nL 1340 2850 1340 2700 0 3\n"
+                         "K 1326 2950   70   70  90  2\nh2 = 0.500\n"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_NE(out.find("Y 1460 3000 1460 2700   50   30 2\nK 1446 3025   70   70  90  2\nh2 = 1.000\n"),
+                std::string::npos)
+          << out;
+    }
+  }
+}
+
+/* a height converted by γ/γ' is drawn as it is: top 7.5 under the crest 8 with the tide at 5
+   draws the backfill 2.5 (18 / 10) + 5 = 9.5 high, above the wall; the sketch still keeps
+   on its sheet */
+TEST_F(Zan, ConvertedHeightAboveTheCrestOnTheSheet)
+{
+  knt[0].zp[0] = 7.5;
+  chap(zan_ura);
+  EXPECT_DOUBLE_EQ(znt[0].h1, 9.5);
+  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
 }

@@ -1,0 +1,132 @@
+/* the provisional-backfill checks in whole runs: the examples' sketches on their sheet, and
+   the kinds 2, 4 and 5 on the cellular quay wall with the planes of backfill-kinds/ */
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/util.h"
+#include "tests/zk_cmd.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string EX = EXAMPLES_DIR "/cellular-quay-wall";
+const std::string FIX = EXAMPLES_DIR "/../tests/gravcalc/stability/backfill-kinds";
+const std::string GOLD = EXAMPLES_DIR "/../tests/golden/backfill-kinds";
+
+using edits = std::vector<std::pair<int, std::string>>;
+
+/* the wave chapters of stability with their backfill tables and sketches */
+bool bf_pick(const std::string &nm)
+{
+  if (nm.size() == 12 && nm.rfind("QV", 0) == 0 && nm.compare(8, 4, ".PDT") == 0)
+    return (nm[3] == '0' || nm[3] == '1') && nm.compare(4, 4, "5ANT") == 0;
+  return nm.rfind("B_ANU", 0) == 0 || nm.rfind("B_ZZZ", 0) == 0;
+}
+
+class BfEx : public TmpDir {
+protected:
+  /* the quay wall in folder sub with the fixture's planes (plane a kind 5, plane b kind 2),
+     line 320 of QTVJKN.CAL (the backfill switches) as given, and more plane lines */
+  void run(const std::string &sub, const std::string &l320, const edits &knt = {})
+  {
+    fs::create_directory(fs::path(dir) / sub);
+    fs::current_path(fs::path(dir) / sub);
+    for (const auto &e : fs::directory_iterator(EX))
+      fs::copy_file(e.path(), e.path().filename());
+    for (const auto &e : fs::directory_iterator(FIX))
+      fs::copy_file(e.path(), e.path().filename(), fs::copy_options::overwrite_existing);
+    set_line("QTVJKN.CAL", 320, l320);
+    for (const auto &k : knt)
+      set_line("QTVKNT.CAL", k.first, k.second);
+    run_res r = run_exe(GRAVCALC_EXE);
+    ASSERT_EQ(r.code, 0) << r.err;
+  }
+};
+
+} // namespace
+
+TEST_F(BfEx, EverySketchOfTheExamplesOnTheSheet)
+{
+  for (const char *ex : {"caisson-breakwater", "fishing-port-breakwater", "cellular-quay-wall", ""}) {
+    SCOPED_TRACE(*ex ? ex : "backfill-kinds");
+    if (*ex) {
+      fs::path d = fs::path(dir) / ex;
+      fs::create_directory(d);
+      fs::current_path(d);
+      for (const auto &e : fs::directory_iterator(std::string(EXAMPLES_DIR) + "/" + ex))
+        fs::copy_file(e.path(), e.path().filename());
+      ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+    } else {
+      run("kinds", "0,0,1,0");
+    }
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(".")) {
+      std::string nm = e.path().filename().string();
+      if (nm.rfind("B_ZZZ", 0) != 0)
+        continue;
+      n++;
+      EXPECT_EQ(zk_off(rd_file(nm)), std::vector<std::string>{}) << nm;
+    }
+    /* the quay wall's trial wedge at both crests; kind 2 in all four wave cases */
+    EXPECT_EQ(n, std::string(ex) == "cellular-quay-wall" ? 2 : *ex ? 0 : 4);
+    fs::current_path(dir);
+  }
+}
+
+/* the chapters, the kind-2 tables and sketches, reviewed by hand (see the commit) */
+TEST_F(BfEx, KindsTwoAndFiveAgainstReviewedCopies)
+{
+  run("kinds", "0,0,1,0");
+  golden_chk(GOLD, bf_pick);
+}
+
+/* bf_sw 1: the bearing chapter at the wall base (plane b, kind 2) works with ΣMR + Rm at
+   the crest and ΣMD + Rm in the trough (fields 00 and 01, "%10.3f"), Rm = R y with
+   y = (0.5 + 8) / 3 = 2.833; bf_sw 2 is the same as 0 */
+TEST_F(BfEx, BackfillSwitchReachesTheBearingChapter)
+{
+  struct {
+    const char *file, *off, *on;
+  } want[] = {
+      {"QV007HSJ.PDT", "00    2478.094", "00    6296.783"}, /* + 3818.689 (R 1347.931) */
+      {"QV017HSJ.PDT", "01    1088.991", "01    1282.887"}, /* + 193.896 (R 68.442) */
+      {"QV107HSJ.PDT", "00    2744.275", "00    6799.647"}, /* + 4055.372 (R 1431.476) */
+      {"QV117HSJ.PDT", "01    1119.494", "01    1330.711"}, /* + 211.217 (R 74.556) */
+  };
+  run("off", "0,0,0,0");
+  run("on", "0,0,1,0");
+  run("two", "0,0,2,0");
+  for (const auto &w : want) {
+    SCOPED_TRACE(w.file);
+    std::string off = rd_file(dir + "/off/" + w.file), on = rd_file(dir + "/on/" + w.file);
+    EXPECT_NE(off.find(std::string("\n") + w.off + "\r\n"), std::string::npos);
+    EXPECT_NE(on.find(std::string("\n") + w.on + "\r\n"), std::string::npos);
+    EXPECT_EQ(pdt_mask(rd_file(dir + "/two/" + w.file)), pdt_mask(off));
+  }
+}
+
+/* plane a as a row of blocks (kind 4): b 2.0, hb 1.5, n 2, γ' 13, f 0.6:
+   W = 2 (2.0) (1.5) 13 = 78.000, R = 0.6 W = 46.800;
+   Fs = (0.5 (517.746) + 46.8) / 46.855 = 6.5238 (H.W.L.), (0.5 (603.355) + 46.8) / 57.682
+   = 6.0414 (L.W.L.), cut to 6.523 and 6.041; the header is kind 4's, the first check */
+TEST_F(BfEx, RowOfBlocks)
+{
+  run("blocks", "0,0,0,0",
+      {{11, "4"}, {12, "2.000"}, {13, "1.500"}, {14, "2.000"}, {15, "23.000"}, {16, "13.000"}, {17, "0.600"}});
+  for (const char *f : {"QV005ANT.PDT", "QV105ANT.PDT"}) {
+    SCOPED_TRACE(f);
+    bool hw = f[2] == '0';
+    std::string want = crlf(std::string("$0  B_ANT") + (hw ? "00" : "10") +
+                            "B.PFM\n$1  QTV_ANUK.PFM\n$0  QTV_ZNK0.PFM\n$0                  QTV_ZNK3.PZK\n"
+                            "$0  QTV_ZNK8.PFM\n$0  QTV_ZNK9.PFM\n01  a点 <  -3.500m 面 >\n02  13.000\n"
+                            "03  2.0\n04   2.000\n05   1.500\n06    78.000\n07  0.60\n12    46.800\n"
+                            "13  0.500\n" +
+                            (hw ? "14     517.746\n15      46.855\n16     6.523\n"
+                                : "14     603.355\n15      57.682\n16     6.041\n") +
+                            "17  ≧ 1.200 ... OK \n$0  QTV_ZAN1.PFM");
+    EXPECT_NE(rd_file(f).find(want), std::string::npos);
+  }
+}
