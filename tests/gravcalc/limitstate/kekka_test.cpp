@@ -373,7 +373,8 @@ TEST_F(Kekka, GroundSectionsByKind)
   EXPECT_EQ(std::vector<std::string>(c.end() - want.size(), c.end()), want);
 }
 
-/* the wave block reads the design wave height and length of the standard in use */
+/* the wave block reads the design wave height and length of the standard in use, and
+   leaves out the period when the tide's wave length was given */
 TEST(KekRecWave, HeightAndLengthOfTheStandard)
 {
   nknt = 1;
@@ -381,18 +382,21 @@ TEST(KekRecWave, HeightAndLengthOfTheStandard)
   hk_hmax = 9.0, hk_l = 113.784; /* harbour standard */
   hg_wh = 4.4, hg_l = 99.768;    /* fishing-port standard */
   const struct {
-    int kijun;
+    int kijun, wl, lcal;
     double hd, l;
-  } tbl[] = {{1, 9.0, 113.784}, {2, 4.4, 99.768}, {0, 4.4, 99.768}};
+  } tbl[] = {{1, 0, 1, 9.0, 113.784}, {2, 1, 0, 4.4, 99.768}, {0, 0, 1, 4.4, 99.768}, {1, 1, 0, 9.0, 113.784}};
   for (const auto &t : tbl) {
     SCOPED_TRACE(t.kijun);
     kek_clr();
     kijun = t.kijun;
+    wl_sw[0] = t.wl;
     cur_tide = 0, cur_case = 0, cur_pat = 0, cur_k = 0;
     kek_put();
     EXPECT_EQ(kek_rec[0].hd, t.hd);
     EXPECT_EQ(kek_rec[0].l, t.l);
+    EXPECT_EQ(kek_rec[0].lcal, t.lcal);
   }
+  wl_sw[0] = 0;
 }
 
 namespace {
