@@ -1,9 +1,12 @@
 /* the limit-state passes as a whole program on the example breakwater and its variants */
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/util.h"
+#include "tests/zk_cmd.h"
 
 namespace fs = std::filesystem;
 
@@ -207,6 +210,79 @@ TEST_F(LimRun, FifthFatigueCaseSetsTheCalmLevel)
     EXPECT_EQ(h[r][1], std::string(r % 2 ? "3,0,1," : "3,0,0,") + (r < 8 ? "0.900" : "0.500")) << r;
   EXPECT_EQ(h[10][1], "4,0,0,0.500");
   EXPECT_EQ(h[9][2].substr(h[9][2].find(',')), ",3.000,5.400"); /* H1/3 and Hmax of the fifth case */
+}
+
+/* seven fatigue cases on one turned page: case 2 not examined, case 4 with its crest only
+   and case 6 with its trough only. Each column shows its own case's capture block, or
+   dashes; the lambdas come from the conditions (the capture file does not carry them) */
+TEST_F(LimRun, FatigueColumnsStayUnderTheirCases)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 233, "7");
+  set_line("QTVJKN.CAL", 234, "1,1,2,1,1,1,1,2");
+  set_line("QTVJKN.CAL", 240, "1,2,2,2");
+  set_line("QTVJKN.CAL", 241, "1,1,2,2");
+  set_line("QTVJKN.CAL", 242, "2,1,2,2");
+  set_line("QTVJKN.CAL", 252, "0.90,0.90,0.90,0.90,0.90,0.50,0.70,0.00");
+  set_line("QTVJKN.CAL", 254, "1,1,1,1,1,1,1,0");
+  set_line("QTVJKN.CAL", 256, "1.00,1.50,2.00,2.50,3.00,1.20,1.40,0.00");
+  set_line("QTVJKN.CAL", 260, "6.00,7.00,8.00,9.00,10.00,6.50,7.50,0.00");
+  set_line("QTVJKN.CAL", 268, "-15.50,-15.50,-15.50,-15.50,-15.50,-15.50,-15.50,0.00");
+  set_line("QTVJKN.CAL", 330, "0.80,0.90,1.00"); /* lambda of case 5 */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  std::string pdt = rd_file("QTV_GEN.PDT");
+  EXPECT_EQ(pdt.substr(pdt.find("$1")),
+            "$1                  QTV_CHK0.PZK\r\n$0                  QTV_CHK1.PZK\r\n$0                  QTV_CHK2.PZK\r\n"
+            "$1                  QTV_CHK3.PZK\r\n$0                  QTV_CHK5.PZK\r\n$E\r\n");
+  EXPECT_FALSE(fs::exists("QTV_CHK4.PZK"));
+  auto h = blocks("GEN_GRKH.DAT");
+  /* the order of computation: groups of four slots, crest before trough */
+  const int who[][2] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {3, 0}, {3, 1}, {4, 0}, {5, 0}, {5, 1}, {6, 1}};
+  ASSERT_EQ(h.size(), 11u);
+  int blk[7][2];
+  for (auto &b : blk)
+    b[0] = b[1] = -1;
+  for (int i = 0; i < 10; i++)
+    blk[who[i][0]][who[i][1]] = i;
+
+  /* turned: the text of data row p, case column n at (100 + 80 (p + 2) - 5, 6500 - (1470 + 490 n)) */
+  std::map<std::pair<int, int>, std::string> t;
+  for (const std::string &c : zk_cmds(rd_file("QTV_CHK3.PZK")))
+    if (c[0] == 'K') {
+      std::vector<int> q = zk_pts(c);
+      t[{q[0], q[1]}] = c.substr(c.find('\n') + 1);
+    }
+  auto at = [&](int p, int n) {
+    auto it = t.find({100 + 80 * (p + 2) - 5, 6500 - (1470 + 490 * n)});
+    return it == t.end() ? std::string("<none>") : it->second;
+  };
+  /* one field of a capture block: data line l, field f */
+  auto fld = [&](int b, int l, int f) {
+    std::string s = h[b][1 + l] + ",";
+    for (int i = 0; i < f; i++)
+      s = s.substr(s.find(',') + 1);
+    char buf[32];
+    snprintf(buf, sizeof buf, "%13.3f", atof(s.substr(0, s.find(',')).c_str()));
+    return std::string(buf);
+  };
+  const std::string dash = "     ────";
+  for (int k = 0; k < 7; k++) {
+    SCOPED_TRACE(k);
+    int c = blk[k][0], r = blk[k][1];
+    EXPECT_EQ(at(0, k), c < 0 ? dash : fld(c, 0, 3));   /* tide level */
+    EXPECT_EQ(at(2, k), c < 0 ? dash : fld(c, 2, 0));   /* period */
+    EXPECT_EQ(at(15, k), c < 0 ? dash : fld(c, 4, 0));  /* p1 */
+    EXPECT_EQ(at(34, k), c < 0 ? dash : fld(c, 9, 2));  /* b' of the crest */
+    EXPECT_EQ(at(35, k), r < 0 ? dash : fld(r, 4, 3));  /* pn */
+    EXPECT_EQ(at(45, k), r < 0 ? dash : fld(r, 7, 0));  /* sum V of the trough */
+    EXPECT_EQ(at(52, k), r < 0 ? dash : fld(r, 9, 2));  /* b' of the trough */
+    const char *lam = k == 5 ? "        0.800" : "        1.000";
+    EXPECT_EQ(at(8, k), c < 0 ? dash : lam);
+    EXPECT_EQ(at(10, k), c < 0 ? dash : "        1.000");
+  }
+  EXPECT_EQ(at(0, 7), "<none>");
+  EXPECT_EQ(at(52, 9), "<none>");
+  EXPECT_EQ(at(9, 5), "        0.900");
 }
 
 /* a sloping top whose last wave case is a crest: its vertical force must not reach
