@@ -285,6 +285,97 @@ TEST_F(LimRun, FatigueColumnsStayUnderTheirCases)
   EXPECT_EQ(at(9, 5), "        0.900");
 }
 
+/* the per-slot fields of the sets reach their slot: incidence angle, the three λ, a given
+   wave length and hb in serviceability H.W.L. (slot 2); angle and λ of fatigue case 1 and
+   the fatigue set's sea bed, mound crown and berm.  By hand:
+   slot 2 (tide +1.80, H = 1.8 x 3.00 = 5.400, L given 90.000, β 20°, λ 0.8/1.1/0.9):
+     h 16.800, h' 11.800, d 10.300, hb 1.80 + 16.00 = 17.800;
+     η* = 0.75 (1 + cos 20°) 0.8 x 5.4 = 6.2846; α1 = 0.6 + 0.5 (4c/sinh 4c)², c = π 16.8/90,
+     = 0.703; α3 = 1 - (11.8/16.8)(1 - 1/cosh 2c) = 0.694;
+     p1 = 0.5 (1 + cos 20°)(0.8 α1 + 1.1 α* cos² 20°) 1.03 x 9.81 x 5.4 = 35.263 with the
+     impulsive α* of BM/L = 10/90; p2 = p1/cosh 2c = 19.919; p3 = α3 p1 = 24.473;
+     pu = 0.5 (1 + cos 20°) 0.9 α1 α3 1.03 x 9.81 x 5.4 = 23.236;
+     the crown +5.00 lies below η* + tide, so the polyline starts there at
+     p1/η* x (8.085 - 5.0) = 17.309;
+   fatigue case 1 (tide +0.90, H = 2.700, T 7 s, sea bed -16.00, mound -9.00, BM 8.00,
+   β 15°, λ 0.9/1.0/0.8): h 16.900, d 9.900, L 69.540 from the dispersion relation;
+     η* = 0.75 (1 + cos 15°) 0.9 x 2.7 = 3.583; α1 0.642, α2 min(0.010, 2d/H) = 0.010,
+     α3 0.623; p1 15.745, p2 6.531, p3 9.809, pu 8.581.
+   The calm records carry the λ then in force: slot 3's in GEN_GRK.CSV, the eighth
+   fatigue entry's (the last slot of the second group) in GEN_GRKH.CSV. */
+TEST_F(LimRun, SetFieldsReachTheirSlots)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 218, "0.00,0.00,90.00,0.00,0.00,0.00,0.00,0.00");       /* wav_l */
+  set_line("QTVJKN.CAL", 219, "0,0,1,0,0,0,0,0");                               /* wl_sw */
+  set_line("QTVJKN.CAL", 221, "-15.50,-15.50,-16.00,-15.50,0.00,0.00,0.00,0.00"); /* gl_hb */
+  set_line("QTVJKN.CAL", 273, "-16.00");                                        /* fatigue gl_h */
+  set_line("QTVJKN.CAL", 275, "-9.00");                                         /* fatigue gl_d */
+  set_line("QTVJKN.CAL", 276, "8.00");                                          /* fatigue bm */
+  set_line("QTVJKN.CAL", 326, "0.90,1.00,0.80");                                /* fatigue λ, case 1 */
+  set_line("QTVJKN.CAL", 332, "0.55,0.44,0.33");                                /* fatigue λ, entry 7 */
+  set_line("QTVJKN.CAL", 343, "0.80,1.10,0.90");                                /* λ of slot 2 */
+  set_line("QTVJKN.CAL", 344, "0.70,0.60,0.50");                                /* λ of slot 3 */
+  set_line("QTVJKN.CAL", 354, "0.00,0.00,20.00,0.00,0.00,0.00,0.00,0.00");      /* β of slot 2 */
+  set_line("QTVJKN.CAL", 355, "0.00,15.00,0.00,0.00,0.00,0.00,0.00,0.00");      /* fatigue β */
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto gen = blocks("GEN_GRK.DAT"), h = blocks("GEN_GRKH.DAT");
+  ASSERT_EQ(gen.size(), 10u);
+  ASSERT_EQ(h.size(), 11u);
+  struct want {
+    const std::vector<std::string> &blk;
+    const char *hdr, *wave, *coef, *pres;
+  } rows[] = {
+    {gen[4], "1,0,0,1.800", "8.000,90.000,16.800,11.800,10.300,17.800", "6.285,0.703,0.039,0.694",
+     "35.263,19.919,24.473,0.000,23.236"},
+    {h[2], "3,0,0,0.900", "7.000,69.540,16.900,10.900,9.900,16.400", "3.583,0.642,0.010,0.623",
+     "15.745,6.531,9.809,0.000,8.581"},
+  };
+  for (const want &w : rows) {
+    SCOPED_TRACE(w.hdr);
+    ASSERT_GT(w.blk.size(), 12u);
+    EXPECT_EQ(w.blk[1], w.hdr);
+    EXPECT_EQ(w.blk[3], w.wave);
+    EXPECT_EQ(w.blk[4], w.coef);
+    EXPECT_EQ(w.blk[5], w.pres);
+  }
+  EXPECT_EQ(gen[4][12], "17.309,5.000");
+  auto c = lines(rd_file("GEN_GRK.CSV")), ch = lines(rd_file("GEN_GRKH.CSV"));
+  ASSERT_EQ(c.size(), 42u);
+  ASSERT_EQ(ch.size(), 41u);
+  EXPECT_EQ(c[13], ",β,,0.000,0.000,0.000,0.000,20.000,20.000,0.000,0.000,0.000,0.000");
+  EXPECT_EQ(c[14], ",λ1,,1.000,1.000,1.000,1.000,0.800,0.800,0.700,0.700,0.700,0.700");
+  EXPECT_EQ(c[16], ",λ3,,1.000,1.000,1.000,1.000,0.900,0.900,0.500,0.500,0.500,0.500");
+  EXPECT_EQ(ch[12], ",β,,0.000,0.000,15.000,15.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000");
+  EXPECT_EQ(ch[13], ",λ1,,1.000,1.000,0.900,0.900,1.000,1.000,1.000,1.000,1.000,1.000,0.550");
+}
+
+/* given pressure distributions of the ordinary run stay out of the passes, which
+   compute their pressures: the limit-state files are the reviewed ones.  The ordinary
+   H.W.L. crest does take its given six segments (top 8.00 above the crown, jumps at
+   6.00, 0.00 and -6.00, equal pressures at 3.00 and -3.00): 10 polyline points, and
+   the given uplift 77.0 */
+TEST_F(LimRun, GivenPressuresStayOutOfThePasses)
+{
+  ex_copy();
+  set_line("QTVJKN.CAL", 324, "1");
+  std::string hap = "1\n";
+  for (int r = 0; r < 4; r++)
+    hap += std::to_string(r) + "\n6\n8.00,6.00,40.00,45.00\n6.00,3.00,50.00,60.00\n3.00,0.00,60.00,65.00\n"
+           "0.00,-3.00,70.00,80.00\n-3.00,-6.00,80.00,85.00\n-6.00,-10.00,90.00,100.00\n77.00,0\n";
+  wr_file("QTVHAP.CAL", crlf(hap));
+  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
+  auto khn = blocks("KHN_GRK.DAT");
+  ASSERT_EQ(khn.size(), 4u);
+  const std::vector<std::string> pts = {"10",           "40.000,8.000",  "45.000,6.000",   "50.000,6.000",
+                                        "60.000,3.000", "65.000,0.000",  "70.000,0.000",   "80.000,-3.000",
+                                        "85.000,-6.000", "90.000,-6.000", "100.000,-10.000", "77.000,0.000,16.000"};
+  ASSERT_EQ(khn[0].size(), 11u + pts.size());
+  EXPECT_EQ(std::vector<std::string>(khn[0].begin() + 11, khn[0].end()), pts);
+  for (const char *f : {"GEN_GRK.DAT", "GEN_GRKH.DAT", "GEN_GRK.CSV", "GEN_GRKH.CSV"})
+    EXPECT_TRUE(rd_file(f) == rd_file(gold + "/" + f)) << f;
+}
+
 /* a sloping top whose last wave case is a crest: its vertical force must not reach
    the calm totals, which are W - Wf + 5.0 kN/m of attachment load */
 TEST_F(LimRun, SlopingTopCalmRecordHasNoWaveForce)
