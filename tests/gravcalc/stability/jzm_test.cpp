@@ -179,6 +179,19 @@ TEST_F(Jzm, ValuesOfCloseSurfacesDoNotCoverEachOther)
      and reaching past 2323, so one text height further out */
   EXPECT_NE(z.find("K  200 2534   70   70   90 2\r\n52.000 kN/m\\U2\r\n"), std::string::npos);
 
+  /* theta 35 deg: tanA = tan(-5 deg) = -0.0874887, the heel spreads inwards, so the base
+     (from -0.262466 m) and the upper surface (from -0.087489 m) start left of the lower
+     one: width 13.262466, s = 2840 / 13.262466 = 214.1381, the figure moved right to
+     405 + trunc(56.20) = 461; base at 461 - 56 = 405, upper surface at 461 - 18 = 443;
+     q = trunc(171.31) / 105. Upper value 57 at 2228 + trunc(92.83) - 7 = 2313,
+     x min(443, 405 - 105) - 35 = 265 (195 to 265, up to 1893); lower value 52 at
+     2442 + trunc(84.69) - 7 = 2519, x min(461, 443 - 105) - 35 = 303: one row out, 233,
+     still covers 195..265, so it goes beyond the upper value, to 195 */
+  hsj_th = 35;
+  ASSERT_EQ(jzm_drw(), 0);
+  z = rd_file("B_JZM00A.PZK");
+  EXPECT_NE(z.find("K  265 2313   70   70   90 2\r\n57.000 kN/m\\U2\r\n"), std::string::npos);
+  EXPECT_NE(z.find("K  195 2519   70   70   90 2\r\n52.000 kN/m\\U2\r\n"), std::string::npos);
 }
 
 /* A clay section (the first surface is the clay, its values in the second-surface
