@@ -247,8 +247,13 @@ int jzm_disp(int xl, int ys, double pa, double pb, double bw, double dep, int gx
   int ax = gx - I(1.5 * T), bx = hx + I(1.5 * T);
   std::string va = kn(pa);
   int vx = (xl < ax ? xl : ax) - T / 2, vy = By - T / 10, vn = (tlen(va) - 2) * T / 2; /* \U draws nothing */
-  if (lbl_meet(lbl_box{vx - T, vy - vn, vx, vy}, up_val)) /* surfaces close together: one row further out */
+  if (lbl_meet(lbl_box{vx - T, vy - vn, vx, vy}, up_val)) { /* surfaces close together: one row further out */
     vx -= T;
+    /* a steep resultant on the heel side puts the upper value left of this one, so one
+       row may not clear it: then the row beyond the upper value */
+    if (lbl_meet(lbl_box{vx - T, vy - vn, vx, vy}, up_val))
+      vx = up_val.x0;
+  }
   up_val = lbl_box{vx - T, vy - vn, vx, vy};
   zm_text(fp, vx, vy, T, 90, va.c_str());
   zm_text(fp, (Dx > bx ? Dx : bx) + T / 2 + T, Cy - T / 10, T, 90, kn(pb).c_str());

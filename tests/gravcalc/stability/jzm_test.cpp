@@ -178,4 +178,97 @@ TEST_F(Jzm, ValuesOfCloseSurfacesDoNotCoverEachOther)
      = 2534 up to 2114, at min(405, 410 - 105) - 35 = 270: within a text height of 282
      and reaching past 2323, so one text height further out */
   EXPECT_NE(z.find("K  200 2534   70   70   90 2\r\n52.000 kN/m\\U2\r\n"), std::string::npos);
+
+  /* theta 35 deg: tanA = tan(-5 deg) = -0.0874887, the heel spreads inwards, so the base
+     (from -0.262466 m) and the upper surface (from -0.087489 m) start left of the lower
+     one: width 13.262466, s = 2840 / 13.262466 = 214.1381, the figure moved right to
+     405 + trunc(56.20) = 461; base at 461 - 56 = 405, upper surface at 461 - 18 = 443;
+     q = trunc(171.31) / 105. Upper value 57 at 2228 + trunc(92.83) - 7 = 2313,
+     x min(443, 405 - 105) - 35 = 265 (195 to 265, up to 1893); lower value 52 at
+     2442 + trunc(84.69) - 7 = 2519, x min(461, 443 - 105) - 35 = 303: one row out, 233,
+     still covers 195..265, so it goes beyond the upper value, to 195 */
+  hsj_th = 35;
+  ASSERT_EQ(jzm_drw(), 0);
+  z = rd_file("B_JZM00A.PZK");
+  EXPECT_NE(z.find("K  265 2313   70   70   90 2\r\n57.000 kN/m\\U2\r\n"), std::string::npos);
+  EXPECT_NE(z.find("K  195 2519   70   70   90 2\r\n52.000 kN/m\\U2\r\n"), std::string::npos);
+}
+
+/* A clay section (the first surface is the clay, its values in the second-surface
+   fields) under a trapezoid with the larger value at the heel (code 3): the figure is
+   mirrored, so p1 stands on the left, x, e and theta are measured from the left end and
+   their texts sit to the right, and the width line hangs below the left value.
+   tanA = tan(30 + 10 deg) = 0.839100, DN1 2; widths: surface 12.833 (the widest),
+   base 1.678 to 11.678 m, so s = 2840 / 12.833 = 221.3044 (2300 / 2 is larger);
+   q = min(trunc(354.09) / 130, trunc(3405.9) / 175.849) = 354 / 130 = 2.723077.
+   Base 405 + trunc(371.39) = 776 to 776 + trunc(2213.04) = 2989, p1 130 down to
+   1800 + trunc(354.0) = 2154 on the left, p2 70 to 1800 + trunc(190.6) = 1990. */
+TEST_F(Jzm, MirroredClaySection)
+{
+  jiban[0].kind = 3, jiban[0].ds[0] = 2, jiban[0].dn[0] = 2; /* the bearing stage copied DN over DS */
+  jb1_b[0] = jb1_p1[0] = jb1_p2[0] = 0;                     /* not read for clay */
+  jb2_b[0] = 12.833, jb2_p1[0] = 175.849, jb2_p2[0] = 97.925;
+  hsj_dist = 3;
+  ASSERT_EQ(jzm_drw(), 0);
+  std::string z = rd_file("B_JZM00A.PZK");
+  const char *want[] = {
+      "L  776 1800  776 2154 0 2", "L  776 2154 2989 1990 0 2", "L 2989 1990 2989 1800 0 2",
+      /* p1 left of the base at 776 - 35, p2 right of it at 2989 + 105 */
+      "K  741 2147   70   70   90 2\r\n130.000 kN/m\\U2", "K 3094 1983   70   70   90 2\r\n70.000 kN/m\\U2",
+      /* x from the left end: 776 + trunc(885.2) = 1661, label (1661 + 776) / 2 - 157 */
+      "L 1661 1800 1661 1450 0 2", "Y 1661 1520  776 1520   35   17 2", "K 1061 1499   70   70    0 2\r\nx= 4.000m",
+      /* e: 776 + trunc(1106.5) = 1882, its label at x's line */
+      "L 1882 1800 1882 1450 0 2", "Y 1882 1520 1661 1520   35   17 2", "K 1661 1499   70   70    0 2\r\ne= 1.000m",
+      /* theta leans the other way: tail 1661 + trunc(tan 10 deg * 210) = 1698,
+         R = (1661 + trunc(24.31), 1800 - trunc(137.87)) = (1685, 1663), text at R + 35 */
+      "Y 1698 1590 1661 1800   35   17 1", "P 1685 1663 1661 1800 1661 1660 2", "K 1720 1698   70   70    0 2",
+      /* the clay surface 1800 + trunc(442.6) = 2242 from 405, joined to the base's left end;
+         175.849 on the left: 2242 + trunc(478.85) = 2720 */
+      "L  405 2242  405 2720 0 2", "L  405 2242  776 1800 0 2", "K  370 2713   70   70   90 2\r\n175.849 kN/m\\U2",
+      /* the width line 2t below the left value: 2720 + 140, extension from 2720 + 35 */
+      "L  405 2755  405 2895 0 2",
+      /* the surface level -10 - 2 */
+      "L 3450 2242 3800 2242 0 2", "K 3485 2221   70   70    0 2\r\n -12.000"};
+  for (const char *w : want)
+    EXPECT_NE(z.find(std::string(w) + "\r\n"), std::string::npos) << w;
+}
+
+/* Sand over clay, mirrored, with a base value so large that the base sets q: the first
+   surface's reaction is short and the clay lies close below it. p1 600, DS1 2, surfaces
+   12.833 and 12.833 + 1.416455·DN1 wide (the widest), s = 2840 / that;
+   q = trunc(2s·0.8) / 600. The width line of the first surface goes halfway to the
+   clay when the gap from its left value is under 112, else 1.2t below that value. */
+TEST_F(Jzm, WidthOfASurfaceCloseAboveTheNext)
+{
+  struct {
+    double dn, b2;
+    const char *dim, *txt, *ext;
+  } cs[] = {
+      /* DN1 1.0: s = 2840 / 14.249 = 199.3122, q = 318 / 600 = 0.53; surface at
+         1800 + trunc(398.62) = 2198 from 405 + trunc(167.24) = 572 to 572 + trunc(2557.77)
+         = 3129; left value 2198 + trunc(93.20) = 2291, clay at 2198 + trunc(199.31) = 2397:
+         gap 106, the line at (2291 + 2397) / 2 = 2344, the text left of the right end
+         3129 - 280 - 70, the extension down to 2397 - 14 */
+      {1.0, 14.249, "Y  572 2344 3129 2344   35   17 2", "K 2779 2330   70   70    0 2",
+       "L  572 2305  572 2383 0 2"},
+      /* DN1 1.2: s = 2840 / 14.533 = 195.4173, q = 312 / 600 = 0.52; surface at
+         1800 + trunc(390.83) = 2190 from 405 + trunc(196.77) = 601 to 601 + trunc(2507.79)
+         = 3108; left value 2190 + trunc(91.44) = 2281, clay at 2190 + trunc(234.50) = 2424:
+         gap 143, the line at 2281 + 84 = 2365, the text centred (601 + 3108) / 2 - 140,
+         7 above it, the extension from 2281 + 14 to 2365 + 14 */
+      {1.2, 14.533, "Y  601 2365 3108 2365   35   17 2", "K 1714 2358   70   70    0 2",
+       "L  601 2295  601 2379 0 2"},
+  };
+  jiban[0].kind = 2, jiban[0].ds[0] = 2;
+  hsj_dist = 3, hsj_p1 = 600;
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.dn);
+    jiban[0].dn[0] = c.dn;
+    jb2_b[0] = c.b2, jb2_p1[0] = 150, jb2_p2[0] = 90;
+    ASSERT_EQ(jzm_drw(), 0);
+    std::string z = rd_file("B_JZM00A.PZK");
+    EXPECT_NE(z.find(std::string(c.dim) + "\r\n"), std::string::npos) << c.dim;
+    EXPECT_NE(z.find(std::string(c.txt) + "\r\n12.833 m\r\n"), std::string::npos) << c.txt;
+    EXPECT_NE(z.find(std::string(c.ext) + "\r\n"), std::string::npos) << c.ext;
+  }
 }
