@@ -118,8 +118,10 @@ int jzm_scale(int j)
   /* the width covers every line of the figure, so none leaves the sheet */
   double lo, hi;
   jzm_span(j, W, &lo, &hi);
-  /* the depth keeps the deepest surface, its reaction and width inside the frame */
-  double sn[2] = {3400.0 - I(8 * T), 2300.0}, sd[2] = {hi - lo, D};
+  /* the depth keeps the deepest surface, its reaction and width inside the frame; the
+     drawing without a ground section has no surface, and its depth (the base width)
+     keeps the looser bound so that the base fills the same width as before */
+  double sn[2] = {3400.0 - I(8 * T), j < 0 ? 5100.0 : 2300.0}, sd[2] = {hi - lo, D};
   double s = min_of(sn, sd, 2);
   zm_view.s = s;
   jzm_ox = OX + I(-lo * s); /* a wall centre left of the spread moves the figure right */

@@ -78,6 +78,11 @@ TEST_F(Jzm, DepthScaleKeepsTheFigureInTheFrame)
     jzm_scale(0);
     EXPECT_NEAR(zm_view.s, c.s, 0.0005) << c.W << " " << c.D;
   }
+  /* no section: W = D = B 16 with the base centred on it; 2840 / 16 = 177.5 against
+     5100 / 16 = 318.75 (the frame's depth bound of a surface does not apply) */
+  hsj_b = 16, hsj_bd = 16, hsj_x = 8, hsj_e = 0, hsj_p1 = 200;
+  jzm_scale(-1);
+  EXPECT_NEAR(zm_view.s, 177.5, 1e-9);
   hsj_p1 = 0; /* no section and no reaction: no infinite scale */
   jzm_scale(-1);
   EXPECT_EQ(jzm_q, 0.0);
