@@ -274,6 +274,71 @@ TEST_F(Zan, WedgeOverMound)
   EXPECT_DOUBLE_EQ(znt[0].d3, 4);
 }
 
+/* lines that leave the backfill through its top, the template of that exit and its fields.
+   Coulomb, crest, Bt 8, Bb 12: t = 0.377 (omega 20.66) is not below atan2(3, 8) = 20.56, so
+   P' = P = 223.965; d = 12 / (1 + 4 (0.377) / 3) = 7.986, R = cos15 P = 216.334 = Rm (y 1),
+   Fs = 816.334 / 300 = 2.7211, Fo = 5216.334 / 1200 = 4.3469.
+   Trial wedge, h 1, Bb 22, Bt 20 (atan2(1, 20) = 2.86): from 3 degrees every line meets the
+   top, A = 0.5 h^2 / tan(theta), R = 10 A tan(theta + 38.66); R(25) = 21.6571,
+   R(26) = 0.5 (10) / 0.487733 tan(64.66) = 21.6479, R(27) = 21.6929: the least at 26 degrees,
+   W = 10.252, d = 22 / (1 + 2 tan 26) = 11.137; Fs = 621.648 / 300 = 2.0721 */
+TEST_F(Zan, LinesThroughTheTop)
+{
+  knt[0].zp[1] = 12, knt[0].zp[2] = 8;
+  std::string ch = chap(zan_ura);
+  EXPECT_EQ(ch.substr(0, 34), crlf("$0  QTV_ZAN2.PFM    QTV_ZAN1.PZK\n"));
+  EXPECT_EQ(fld(ch, "08"), " 7.986\r");
+  EXPECT_EQ(fld(ch, "12"), " 223.965\r");
+  EXPECT_EQ(fld(ch, "13"), " 216.334\r");
+  EXPECT_EQ(fld(ch, "15"), " 216.334\r");
+  EXPECT_EQ(znt[0].exit, 1);
+  EXPECT_DOUBLE_EQ(f[0].fs2, 2.721);
+  EXPECT_DOUBLE_EQ(f[0].fo2, 4.346);
+
+  knt[0].zan = 3;
+  knt[0].zp[0] = 1, knt[0].zp[1] = 22, knt[0].zp[2] = 20;
+  ch = chap(znk_wdg);
+  EXPECT_EQ(ch, crlf("$1  QTV_ZNK2.PFM\n10  a点 <  +0.000m 面 >\n01   26.000\n02  22.000\n03  20.000\n"
+                     "04   1.000\n05  11.137\n$0  QTV_ZNK4.PFM\n01  10.000\n02   1.000\n03   26.000\n"
+                     "04    10.252\n$0  QTV_ZNK5.PFM\n01    10.252\n02   26.000\n03  38.660\n04    21.648\n"
+                     "05  0.600\n06    1000.000\n07     300.000\n08     2.072\n09  ≧ 1.200 ... OK \n"
+                     "$0                  B_ZZZ00A.PZK\n"));
+  EXPECT_EQ(znt[0].exit, 1);
+  EXPECT_NEAR(g[0].r, 21.64794, 1e-5); /* the least R as found, printed to 0.001 */
+}
+
+/* numbered planes: every check titles the plane with the prefix and i + 1, and the
+   sketch's level line of the plane carries " Sec.1  " (8 bytes) */
+TEST_F(Zan, NumberedPlaneTitles)
+{
+  kentoh_n = 1;
+  strcpy(pt_pfx, "Sec.");
+  knt[0].pz[0] = knt[0].pz[1] = -0.5;
+  knt[0].zp[0] = 2.5; /* the backfill stays 3 high */
+  double blk4[7] = {2, 1, 2, 18, 10, 0.9, 0};
+  struct {
+    int zan;
+    int (*fn)(int, FILE *);
+    const char *title;
+  } cs[] = {{2, zan_ura, "\n16  Sec.1 <  -0.500m 面 >\r\n"},
+            {3, znk_wdg, "$1  QTV_ZNK2.PFM\r\n10  Sec.1 <  -0.500m 面 >\r\n"},
+            {4, znk_chk, "$0  QTV_ZNK9.PFM\r\n01  Sec.1 <  -0.500m 面 >\r\n"},
+            {5, znk_blk, "$0  QTV_ZNK7.PFM\r\n01  Sec.1 <  -0.500m 面 >\r\n"}};
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.zan);
+    knt[0].zan = c.zan;
+    if (c.zan == 4)
+      memcpy(knt[0].zp, blk4, sizeof blk4);
+    std::remove("B_ZZZ00A.PZK");
+    std::string ch = chap(c.fn);
+    EXPECT_NE(ch.find(c.title), std::string::npos) << ch;
+    EXPECT_EQ(ch.find("a点"), std::string::npos);
+    if (c.zan <= 3) {
+      EXPECT_NE(rd_file("B_ZZZ00A.PZK").find("\r\n Sec.1    -0.500\r\n"), std::string::npos);
+    }
+  }
+}
+
 /* a weightless backfill resists nothing: R 0 and the first trial stands */
 TEST_F(Zan, WedgeWithoutWeight)
 {
