@@ -14,6 +14,8 @@
 #include "gravcalc/work.h"
 
 static double ymin0; /* bottom of the section box, before the mound lowers it */
+static double ymax0; /* top of the section box: the wall stub stops there, though a
+                        converted backfill height or a level point may raise the box */
 
 /* upright: world x from the back face along sheet x, elevations up the sheet */
 static int U(double x) { return 1500 + zk_int((x - zm_view.xmin) * zm_view.s); }
@@ -53,6 +55,7 @@ void zan_lay(int i)
   }
   zm_view.xmax = xm, zm_view.xmin = 0;
   ymin0 = zm_view.ymin;
+  ymax0 = zm_view.ymax;
   if (yb < zm_view.ymin)
     zm_view.ymin = yb;
   zm_lvbox(); /* the elevation points get level lines too */
@@ -141,7 +144,7 @@ int zan_fig(int i, FILE *fp, int flg)
   const znt_rec &z = znt[i];
   int t = zm_view.t, B = zm_view.xr;
   double s = zm_view.s, pz = knt[i].pz[cur_pat];
-  int Vp = V(pz), Vh1 = V(pz + z.h1), V0 = V(ymin0), Vt = V(zm_view.ymax);
+  int Vp = V(pz), Vh1 = V(pz + z.h1), V0 = V(ymin0), Vt = V(ymax0);
   ln(fp, 1500, B, 1200, B); /* the wall, cut short */
   ln(fp, 1500, V0, 1200, V0);
   ln(fp, 1500, V0, 1500, Vt);

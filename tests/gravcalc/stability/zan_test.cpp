@@ -632,5 +632,12 @@ TEST_F(Zan, ConvertedHeightAboveTheCrestOnTheSheet)
   knt[0].zp[0] = 7.5;
   chap(zan_ura);
   EXPECT_DOUBLE_EQ(znt[0].h1, 9.5);
-  EXPECT_EQ(zk_off(rd_file("B_ZZZ00A.PZK")), std::vector<std::string>{});
+  std::string z = rd_file("B_ZZZ00A.PZK");
+  EXPECT_EQ(zk_off(z), std::vector<std::string>{});
+  /* the box rises to the drawn backfill top, the wall stub stays at the crest 8 */
+  EXPECT_GT(zm_view.ymax, 8.0 + 1.0);
+  int Vt = zm_view.xr - (int)((8.0 - zm_view.ymin) * zm_view.s);
+  char top[64];
+  snprintf(top, sizeof top, "L 1500 %4d 1300 %4d 0 3\r\n", Vt, Vt);
+  EXPECT_NE(z.find(top), std::string::npos) << top << z;
 }
