@@ -14,6 +14,7 @@
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/limitstate/kekka.h"
+#include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/res.h"
 #include "gravcalc/loads/blk_kt.h"
@@ -181,9 +182,7 @@ int main_drv()
   kek_clr();
   gen_mode = 0;
 
-  grk_fp = plat_open("KHN_GRK.DAT", "wt");
-  if (!grk_fp)
-    err_end("ケーソン細部設計用ファイル (KHN_GRK.DAT) がオープンできません。");
+  grk_fp = lim_open("KHN_GRK.DAT");
   skj_pdt();
   chap_no = 1;
   prg_disp(-1);
@@ -193,9 +192,7 @@ int main_drv()
   case_each(case_run);
   kntzm_drw();
 
-  bool bad = ferror(grk_fp) != 0;
-  if (fclose(grk_fp) != 0 || bad)
-    err_end("ファイル (KHN_GRK.DAT) に書き込めません。");
+  out_close(grk_fp);
   grk_fp = nullptr;
   if (khn_sw == 1)
     ksn_khn();

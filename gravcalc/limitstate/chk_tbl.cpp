@@ -8,11 +8,11 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
+#include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 
 namespace {
 
-const char *const OPN_ERR = "ケーソン細部設計用ファイル (%s) がオープンできません。";
 const char *const NO_VAL = "     ────";
 
 enum { C_ALL, C_STD, C_STD_PB, C_OTH }; /* when a row has a value: always, standing wave, ... */
@@ -198,7 +198,7 @@ struct sheet {
 
 FILE *tb_open(const char *nm, int height)
 {
-  FILE *fp = out_open(nm, "wt", OPN_ERR);
+  FILE *fp = lim_open(nm);
   fprintf(fp, "%s\n46  %2d\n", nm, height);
   return fp;
 }

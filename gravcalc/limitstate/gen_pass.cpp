@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "common/cur.h"
+#include "common/frame.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/drv.h"
@@ -143,7 +144,7 @@ int gen_pass()
   for (int t = 0; t < 4; t++)
     slot_run(t, gen_in.beta[t], gen_in.lam[t]);
   calm_pass({1, 1, 2, 2});
-  lim_close(grk_fp, "GEN_GRK.DAT");
+  out_close(grk_fp);
   grk_fp = nullptr;
   gen_csv();
 
@@ -182,7 +183,7 @@ int gen_pass()
     }
   }
   calm_pass({1, 2, 2, 2}); /* at the level then in slot 0 */
-  lim_close(grk_fp, "GEN_GRKH.DAT");
+  out_close(grk_fp);
   grk_fp = nullptr;
   genh_csv();
   if (kijun == 1)
@@ -191,7 +192,7 @@ int gen_pass()
     chkh_t2(pdt);
   chk5_tbl(pdt);
   fprintf(pdt, "$E\n");
-  lim_close(pdt, "QTV_GEN.PDT");
+  out_close(pdt);
   ksn_gen();
 
   msg_box("限界状態用外力計算  正常終了しました。", "END");

@@ -4,6 +4,7 @@
 
 #include "common/blk.h"
 #include "common/cur.h"
+#include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "gravcalc/drv.h"
@@ -79,7 +80,7 @@ int ksn_khn()
     const khn_rec_t &r = khn_grk[k];
     ksn_blk(fp, r, khn_head(r.tide, r.pat), r.case_, r.tide, r.pat);
   }
-  lim_close(fp, nm.c_str());
+  out_close(fp);
   return 0;
 }
 
@@ -92,6 +93,6 @@ int ksn_gen()
     ksn_lim(fp, gen_grk[k]);
   for (int k = 0; k < genh_n; k++)
     ksn_lim(fp, gen_grkh[k]);
-  lim_close(fp, nm.c_str());
+  out_close(fp);
   return 0;
 }

@@ -1,6 +1,7 @@
 /* lim_csv.cpp: GEN_GRK.CSV and GEN_GRKH.CSV, one row per quantity, one column per record */
 #include <cstddef>
 
+#include "common/frame.h"
 #include "common/jkn.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
@@ -123,7 +124,7 @@ int gen_csv()
     fputs(gen_grk[k].kind == 2 ? ",静穏時" : ph_nm(gen_grk[k]), fp);
   fputs("\n", fp);
   csv_rows(fp, gen_grk, gen_n, true);
-  lim_close(fp, "GEN_GRK.CSV");
+  out_close(fp);
   return 0;
 }
 
@@ -135,6 +136,6 @@ int genh_csv()
     fputs(gen_grkh[k].kind == 3 ? ph_nm(gen_grkh[k]) : ",静穏時", fp);
   fputs("\n", fp);
   csv_rows(fp, gen_grkh, genh_n, false);
-  lim_close(fp, "GEN_GRKH.CSV");
+  out_close(fp);
   return 0;
 }

@@ -14,7 +14,7 @@ std::string khn_head(int tide, int pat);
 /* the polyline count, its points and the uplift line of a record block */
 void lim_pts(FILE *fp, int npt, const double *pp, const double *pz, double pu_e, const double *px);
 
-/* a file for the caisson detail design: one that cannot be created or
-   written is fatal, since that program would read a missing or cut file */
+/* a file for the caisson detail design, under its own name also in the passes;
+   one that cannot be created is fatal with the detail design's message, and it
+   is closed by out_close, since that program would read a missing or cut file */
 FILE *lim_open(const char *name);
-void lim_close(FILE *fp, const char *name);
