@@ -8,6 +8,7 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
+#include "common/zm_view.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 
@@ -169,13 +170,13 @@ struct sheet {
   void line(int u1, int v1, int u2, int v2, int w) const
   {
     if (turn)
-      fprintf(fp, "L %4d %4d %4d %4d 0 %d\n", v1, 6500 - u1, v2, 6500 - u2, w);
+      zm_line(fp, v1, 6500 - u1, v2, 6500 - u2, 0, w);
     else
-      fprintf(fp, "L %4d %4d %4d %4d 0 %d\n", u1, v1, u2, v2, w);
+      zm_line(fp, u1, v1, u2, v2, 0, w);
   }
   void text_at(int x, int y, int cw, const char *s) const
   {
-    fprintf(fp, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, cw, cw, turn ? 90 : 0, s);
+    zm_text(fp, x, y, cw, turn ? 90 : 0, s);
   }
   void text(int u, int v, int cw, const char *s) const
   {
