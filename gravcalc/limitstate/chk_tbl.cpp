@@ -16,7 +16,6 @@ namespace {
 
 const char *const NO_VAL = "     ────";
 
-enum { C_ALL, C_STD, C_STD_PB, C_OTH }; /* when a row has a value: always, standing wave, ... */
 
 typedef double (*fld_fn)(const lim_rec &);
 
@@ -129,16 +128,6 @@ void trough(std::vector<row_t> &v, bool hk, int ph)
 
 #undef V
 
-bool cnd_ok(int c, const lim_rec &r)
-{
-  switch (c) {
-  case C_STD: return r.code == 0;
-  case C_STD_PB: return r.code == 0 && slp_sw[1] == 0;
-  case C_OTH: return r.code != 0;
-  }
-  return true;
-}
-
 /* records are picked by what they are, so that a slot, pattern or fatigue
    case left out cannot shift another one's values under a heading */
 const lim_rec *gen_pick(int kind, int tide, int phase)
@@ -187,7 +176,7 @@ struct sheet {
   }
   void value(int u, int v, int cw, const row_t &rw, const lim_rec *r) const
   {
-    if (!r || !cnd_ok(rw.cnd, *r)) {
+    if (!r || !lim_shows(rw.cnd, *r)) {
       text(u, v, cw, NO_VAL);
       return;
     }

@@ -7,7 +7,6 @@
 #include "gravcalc/limitstate/lim_rec.h"
 
 enum { ALL, KOW, GYO }; /* rows of both standards, harbour only, fishing port only */
-enum { ANY, C0, CN, C0B }; /* value shown: always, type 0, other types, type 0 with partial breaking */
 
 struct csv_row {
   const char *head; /* first three cells, written as they stand */
@@ -18,53 +17,53 @@ struct csv_row {
 };
 
 static const csv_row rows[] = {
-  {"潮位,,(m)", ALL, ANY, &lim_rec::tide_lv, 0},
-  {"設計波高,ＨD,(m)", ALL, ANY, &lim_rec::hd, 0},
-  {"有義波高,Ｈ1/3,(m)", ALL, ANY, &lim_rec::h13, 0},
-  {"最高波高,Ｈmax,(m)", ALL, ANY, &lim_rec::hmax, 0},
-  {"周期,Ｔ,(s)", ALL, ANY, &lim_rec::t, 0},
-  {"波長,Ｌ,(m)", ALL, ANY, &lim_rec::l, 0},
-  {"水深,ｈ,(m)", ALL, ANY, &lim_rec::h, 0},
-  {"水深,ｈ',(m)", KOW, ANY, &lim_rec::hp, 0},
-  {"水深,ｈb,(m)", KOW, ANY, &lim_rec::hb, 0},
-  {"水深,ｄ,(m)", ALL, ANY, &lim_rec::d, 0},
-  {",β,", KOW, ANY, &lim_rec::beta, 0},
-  {",λ1,", KOW, ANY, nullptr, -1},
-  {",λ2,", KOW, ANY, nullptr, -2},
-  {",λ3,", KOW, ANY, nullptr, -3},
-  {",η*,(m)", KOW, ANY, &lim_rec::eta, 0},
-  {",α1,", KOW, ANY, nullptr, -4},
-  {",α2,", KOW, ANY, nullptr, -5},
-  {",α3,", KOW, ANY, nullptr, -6},
-  {"波圧強度,ｐ1,(kN/m2)", KOW, ANY, &lim_rec::p1, 0},
-  {"波圧強度,ｐ2,(kN/m2)", KOW, ANY, &lim_rec::p2, 0},
-  {"波圧強度,ｐ3,(kN/m2)", KOW, ANY, &lim_rec::p3, 0},
-  {"波圧強度,ｐn,(kN/m2)", KOW, ANY, &lim_rec::pn, 0},
-  {",δ0,(m)", GYO, ANY, &lim_rec::dl0, 0},
-  {"波圧強度,ｐ1,(kN/m2)", GYO, C0, &lim_rec::p1, 0},
-  {"波圧強度,ｐ2,(kN/m2)", GYO, C0, &lim_rec::p2, 0},
-  {"波圧強度,ｐb,(kN/m2)", GYO, C0B, &lim_rec::pb, 0},
-  {"波圧強度,ｐ,(kN/m2)", GYO, CN, &lim_rec::p, 0},
-  {"波圧強度(波の谷),ｐ1',(kN/m2)", GYO, C0, &lim_rec::p1t, 0},
-  {"波圧強度(波の谷),ｐ2',(kN/m2)", GYO, C0, &lim_rec::p2t, 0},
-  {"波圧強度(波の谷),ｐ',(kN/m2)", GYO, CN, &lim_rec::pn, 0},
-  {"揚圧力強度,ｐu,(kN/m2)", ALL, ANY, &lim_rec::pu, 0},
-  {"波圧,ｐh,(kN/m)", ALL, ANY, nullptr, 0},
-  {"波圧モーメント,Ｍph,(kN･m/m)", ALL, ANY, nullptr, 1},
-  {"揚圧力,ｐy,(kN/m)", ALL, ANY, nullptr, 2},
-  {"揚圧力モーメント,Ｍpy,(kN･m/m)", ALL, ANY, nullptr, 3},
-  {"壁体重量,Ｗ,(kN/m)", ALL, ANY, nullptr, 4},
-  {"壁体重量モーメント,Ｍw,(kN･m/m)", ALL, ANY, nullptr, 5},
-  {"浮力,Ｗf,(kN/m)", ALL, ANY, nullptr, 6},
-  {"浮力モーメント,Ｍwf,(kN･m/m)", ALL, ANY, nullptr, 7},
-  {"全鉛直力,ΣＶ,(kN/m)", ALL, ANY, nullptr, 8},
-  {"全水平力,ΣＨ,(kN/m)", ALL, ANY, nullptr, 9},
-  {"全鉛直力モーメント,ΣＭV,(kN･m/m)", ALL, ANY, nullptr, 10},
-  {"全水平力モーメント,ΣＭH,(kN･m/m)", ALL, ANY, nullptr, 11},
-  {"偏心量,ｅ,(m)", ALL, ANY, &lim_rec::e, 0},
-  {"底面反力(港外側),Ｑ1,(kN/m2)", ALL, ANY, nullptr, 12},
-  {"底面反力(港内側),Ｑ2,(kN/m2)", ALL, ANY, nullptr, 13},
-  {"作用幅,ｂ,(m)", ALL, ANY, &lim_rec::bd, 0},
+  {"潮位,,(m)", ALL, C_ALL, &lim_rec::tide_lv, 0},
+  {"設計波高,ＨD,(m)", ALL, C_ALL, &lim_rec::hd, 0},
+  {"有義波高,Ｈ1/3,(m)", ALL, C_ALL, &lim_rec::h13, 0},
+  {"最高波高,Ｈmax,(m)", ALL, C_ALL, &lim_rec::hmax, 0},
+  {"周期,Ｔ,(s)", ALL, C_ALL, &lim_rec::t, 0},
+  {"波長,Ｌ,(m)", ALL, C_ALL, &lim_rec::l, 0},
+  {"水深,ｈ,(m)", ALL, C_ALL, &lim_rec::h, 0},
+  {"水深,ｈ',(m)", KOW, C_ALL, &lim_rec::hp, 0},
+  {"水深,ｈb,(m)", KOW, C_ALL, &lim_rec::hb, 0},
+  {"水深,ｄ,(m)", ALL, C_ALL, &lim_rec::d, 0},
+  {",β,", KOW, C_ALL, &lim_rec::beta, 0},
+  {",λ1,", KOW, C_ALL, nullptr, -1},
+  {",λ2,", KOW, C_ALL, nullptr, -2},
+  {",λ3,", KOW, C_ALL, nullptr, -3},
+  {",η*,(m)", KOW, C_ALL, &lim_rec::eta, 0},
+  {",α1,", KOW, C_ALL, nullptr, -4},
+  {",α2,", KOW, C_ALL, nullptr, -5},
+  {",α3,", KOW, C_ALL, nullptr, -6},
+  {"波圧強度,ｐ1,(kN/m2)", KOW, C_ALL, &lim_rec::p1, 0},
+  {"波圧強度,ｐ2,(kN/m2)", KOW, C_ALL, &lim_rec::p2, 0},
+  {"波圧強度,ｐ3,(kN/m2)", KOW, C_ALL, &lim_rec::p3, 0},
+  {"波圧強度,ｐn,(kN/m2)", KOW, C_ALL, &lim_rec::pn, 0},
+  {",δ0,(m)", GYO, C_ALL, &lim_rec::dl0, 0},
+  {"波圧強度,ｐ1,(kN/m2)", GYO, C_STD, &lim_rec::p1, 0},
+  {"波圧強度,ｐ2,(kN/m2)", GYO, C_STD, &lim_rec::p2, 0},
+  {"波圧強度,ｐb,(kN/m2)", GYO, C_STD_PB, &lim_rec::pb, 0},
+  {"波圧強度,ｐ,(kN/m2)", GYO, C_OTH, &lim_rec::p, 0},
+  {"波圧強度(波の谷),ｐ1',(kN/m2)", GYO, C_STD, &lim_rec::p1t, 0},
+  {"波圧強度(波の谷),ｐ2',(kN/m2)", GYO, C_STD, &lim_rec::p2t, 0},
+  {"波圧強度(波の谷),ｐ',(kN/m2)", GYO, C_OTH, &lim_rec::pn, 0},
+  {"揚圧力強度,ｐu,(kN/m2)", ALL, C_ALL, &lim_rec::pu, 0},
+  {"波圧,ｐh,(kN/m)", ALL, C_ALL, nullptr, 0},
+  {"波圧モーメント,Ｍph,(kN･m/m)", ALL, C_ALL, nullptr, 1},
+  {"揚圧力,ｐy,(kN/m)", ALL, C_ALL, nullptr, 2},
+  {"揚圧力モーメント,Ｍpy,(kN･m/m)", ALL, C_ALL, nullptr, 3},
+  {"壁体重量,Ｗ,(kN/m)", ALL, C_ALL, nullptr, 4},
+  {"壁体重量モーメント,Ｍw,(kN･m/m)", ALL, C_ALL, nullptr, 5},
+  {"浮力,Ｗf,(kN/m)", ALL, C_ALL, nullptr, 6},
+  {"浮力モーメント,Ｍwf,(kN･m/m)", ALL, C_ALL, nullptr, 7},
+  {"全鉛直力,ΣＶ,(kN/m)", ALL, C_ALL, nullptr, 8},
+  {"全水平力,ΣＨ,(kN/m)", ALL, C_ALL, nullptr, 9},
+  {"全鉛直力モーメント,ΣＭV,(kN･m/m)", ALL, C_ALL, nullptr, 10},
+  {"全水平力モーメント,ΣＭH,(kN･m/m)", ALL, C_ALL, nullptr, 11},
+  {"偏心量,ｅ,(m)", ALL, C_ALL, &lim_rec::e, 0},
+  {"底面反力(港外側),Ｑ1,(kN/m2)", ALL, C_ALL, nullptr, 12},
+  {"底面反力(港内側),Ｑ2,(kN/m2)", ALL, C_ALL, nullptr, 13},
+  {"作用幅,ｂ,(m)", ALL, C_ALL, &lim_rec::bd, 0},
 };
 
 static double row_val(const csv_row &w, const lim_rec &r)
@@ -80,16 +79,11 @@ static double row_val(const csv_row &w, const lim_rec &r)
   return r.frc[w.j];
 }
 
-/* whether the record shows a value in the row; pb needs partial breaking
-   considered, which only GEN_GRK.CSV asks */
+/* whether the record shows a value in the row; pb follows partial breaking
+   only in GEN_GRK.CSV */
 static bool row_on(const csv_row &w, const lim_rec &r, bool slp)
 {
-  switch (w.when) {
-  case C0: return r.code == 0;
-  case CN: return r.code != 0;
-  case C0B: return r.code == 0 && (!slp || slp_sw[1] == 0);
-  default: return true;
-  }
+  return lim_shows(w.when == C_STD_PB && !slp ? C_STD : w.when, r);
 }
 
 static void csv_rows(FILE *fp, const lim_rec *rec, int n, bool slp)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+struct lim_rec;
+
 /* fatigue group of the pass in progress: gen_grkh records take 4 * group + slot as their case */
 extern int genh_grp;
 
@@ -18,3 +20,9 @@ void lim_pts(FILE *fp, int npt, const double *pp, const double *pz, double pu_e,
    one that cannot be created is fatal with the detail design's message, and it
    is closed by out_close, since that program would read a missing or cut file */
 FILE *lim_open(const char *name);
+
+/* when a fishing-port pressure row shows a record's value: always, for the
+   standing wave (formula type 0), for the standing wave with partial breaking
+   considered, for the other formula types; the CSV files and the tables agree */
+enum { C_ALL, C_STD, C_STD_PB, C_OTH };
+bool lim_shows(int when, const lim_rec &r);
