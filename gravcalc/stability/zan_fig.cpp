@@ -71,12 +71,15 @@ void zan_lay(int i)
   zm_view.xr = zk_int(dy * zm_view.s) + 300;
 }
 
+/* width of a text on the sketch: half a character size per byte */
+static int txt_w(const char *s) { return ((int)strlen(s) * zm_view.t) / 2; }
+
 void zm_dimh(int x1, int y1, int x2, int y2, const char *s, FILE *fp, int side)
 {
   int t = zm_view.t;
   ln(fp, x1, y1 - 15, x1, y1 + 15);
   ln(fp, x2, y2 - 15, x2, y2 + 15);
-  int span = abs(x1 - x2), tw = ((int)strlen(s) * t) / 2;
+  int span = abs(x1 - x2), tw = txt_w(s);
   if (span <= 150)
     ln(fp, x1, y1, x2, y2);
   else
@@ -91,7 +94,6 @@ void zm_dimh(int x1, int y1, int x2, int y2, const char *s, FILE *fp, int side)
 /* a vertical dimension's text of width tw is set with its lower end here, centred on
    the span y1..y2, and runs up to this less tw */
 static int dimv_ty(int y1, int y2, int tw) { return y1 - (abs(y1 - y2) - tw) / 2; }
-static int txt_w(const std::string &s) { return ((int)s.size() * zm_view.t) / 2; }
 
 void zm_dimv(int x1, int y1, int x2, int y2, const char *s, FILE *fp)
 {
@@ -165,7 +167,7 @@ int zan_fig(int i, FILE *fp, int flg)
     zm_dimh(1500, Vh2 + 40, U(z.d3), Vh2 + 40, d.c_str(), fp, 1);
     std::string h2 = rp_str("h2 = %1.3f", z.h2);
     int hx2 = 1500 - 40;
-    if (hx == hx2 && dimv_ty(Vh2, Vp, txt_w(h2)) - txt_w(h2) < dimv_ty(Vp, Vh1, txt_w(h1)))
+    if (hx == hx2 && dimv_ty(Vh2, Vp, txt_w(h2.c_str())) - txt_w(h2.c_str()) < dimv_ty(Vp, Vh1, txt_w(h1.c_str())))
       hx2 = 1500 - 160; /* short heights: h2's text would run into h1's */
     zm_dimv(hx2, Vh2, hx2, Vp, h2.c_str(), fp);
   }
