@@ -109,6 +109,15 @@ void kk_wave(FILE *fp, const kek_rec_t &k)
   kk_txt(fp, xw, y - 5, rp_str("    β  = %7.3f (ﾟ)", k.beta));
 }
 
+/* the sliding and overturning factors of the row ending at y, in their ruled cells */
+void kk_facs(FILE *fp, int y, const std::string &fs, const std::string &fo)
+{
+  kk_txt(fp, cx[9] + 10, y - 5, fs);
+  kk_txt(fp, cx[10] + 10, y - 5, fo);
+  kk_ln(fp, cx[9], y, cx[9], y - rh);
+  kk_ln(fp, cx[10], y, cx[10], y - rh);
+}
+
 /* the rows of plane i: heading, forces, moments, totals and the provisional backfill */
 void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
 {
@@ -135,10 +144,7 @@ void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
   kk_txt(fp, 10, y - 5,
          rp_str("  ΣＶ=%1.3f   ΣＨ=%1.3f   ΣＭV=%1.3f   ΣＭH=%1.3f   μ=%4.2f", k.sv[i], k.sh[i], k.smv[i],
                 k.smh[i], k.mu[i]));
-  kk_txt(fp, cx[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs[i]));
-  kk_txt(fp, cx[10] + 10, y - 5, rp_str("%*.3f", 7, k.fo[i]));
-  kk_ln(fp, cx[9], y, cx[9], y - rh);
-  kk_ln(fp, cx[10], y, cx[10], y - rh);
+  kk_facs(fp, y, rp_str("%*.3f", 7, k.fs[i]), rp_str("%*.3f", 7, k.fo[i]));
 
   if (k.znt_on[i] != 1)
     return;
@@ -148,10 +154,7 @@ void kk_plane(FILE *fp, const kek_rec_t &k, int i, int rp)
   kk_txt(fp, 10, y - 5,
          zan2 ? rp_str("〔暫定裏込め時〕  Ｒ=%1.3f  Ｒm=%1.3f", k.r[i], k.rm[i])
               : rp_str("〔暫定裏込め時〕  Ｒ=%1.3f", k.r[i]));
-  kk_txt(fp, cx[9] + 10, y - 5, rp_str("%*.3f", 7, k.fs2[i]));
-  kk_txt(fp, cx[10] + 10, y - 5, zan2 ? rp_str("%*.3f", 7, k.fo2[i]) : std::string("  -----"));
-  kk_ln(fp, cx[9], y, cx[9], y - rh);
-  kk_ln(fp, cx[10], y, cx[10], y - rh);
+  kk_facs(fp, y, rp_str("%*.3f", 7, k.fs2[i]), zan2 ? rp_str("%*.3f", 7, k.fo2[i]) : std::string("  -----"));
 }
 
 /* one bearing surface: its heading with the level, then b', P1'/P2' and qa */
