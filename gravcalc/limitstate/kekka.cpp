@@ -1,6 +1,9 @@
 /* kekka.cpp: the result list, one ruled sheet of texts per computed case slot */
 #include "gravcalc/limitstate/kekka.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -27,13 +30,17 @@ const int xr = cx[10] + 7 * cs / 2 + 20; /* right edge of the table */
 /* lower edge of table row n below the header */
 int row_y(int n) { return m + (n + 5) * rh; }
 
+int kk_ymax; /* lowest point drawn on the current sheet: the head line announces it */
+
 void kk_txt(FILE *fp, int x, int y, const std::string &s)
 {
+  kk_ymax = std::max(kk_ymax, y);
   fprintf(fp, "K %4d %4d %4d %4d %4d %2d\n%s\n", x, y, cs, cs, 0, 2, s.c_str());
 }
 
 void kk_ln(FILE *fp, int x1, int y1, int x2, int y2)
 {
+  kk_ymax = std::max({kk_ymax, y1, y2});
   fprintf(fp, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
 }
 
@@ -218,7 +225,13 @@ void kk_drw(const char *nm, int j)
     if (k.znt_on[i] == 1)
       rp = 6;
 
-  FILE *fp = pzk_open(nm, 65);
+  /* the sheet is drawn in memory first: its height is known only once its last row is */
+  char *buf = nullptr;
+  size_t len = 0;
+  FILE *fp = open_memstream(&buf, &len);
+  if (!fp)
+    err_endf("メモリー(%s)が確保できません", nm);
+  kk_ymax = 0;
   kk_head(fp, wav, row_y(nknt * rp));
   kk_tide(fp);
   if (wav)
@@ -231,7 +244,13 @@ void kk_drw(const char *nm, int j)
   for (int i = 0; i < nknt; ++i)
     kk_plane(fp, k, i, rp);
   kk_base(fp, k, rp);
-  out_close(fp);
+  fclose(fp);
+
+  /* a full sheet unless the rows of many planes and sections run past it */
+  FILE *zk = pzk_open(nm, kk_ymax <= 6500 ? 65 : kk_ymax / 100 + 1);
+  fwrite(buf, 1, len, zk);
+  free(buf);
+  out_close(zk);
 }
 
 } // namespace

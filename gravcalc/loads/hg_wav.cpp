@@ -133,7 +133,10 @@ static void hg_soi(const hg_cnd &c, hk_dst &d)
   double zt = crn_flg ? c.crest : hg_ztop;
   double pt = crn_flg ? rn((hg_ztop - c.crest) * p / H) : 0.0;
   double q = rn(0.25 * H);
-  if (c.gl_h <= t - q) {
+  if (c.crest <= t - q) { /* the slope would run up from the crown: the crown sees p only */
+    crn_flg = 1;
+    seg(d, 4, c.crest, c.base, p, p);
+  } else if (c.gl_h <= t - q) {
     seg(d, 3, zt, t - q, pt, p);
     seg(d, 4, t - q, c.base, p, p);
   } else {
