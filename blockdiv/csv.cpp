@@ -96,15 +96,16 @@ static void num_at(FILE *fp, int X, int Y, int n)
 
 void bdv_text(FILE *fp, double x, double y, int n) { num_at(fp, zm_X(y), zm_Y(x), n); }
 
-/* An element number centred where the part letter is centred (a
-   one-element part whose letter sits in its middle) would be written over
-   the letter: it goes just below the letter instead. */
-static void el_num(FILE *fp, int r, double x, double y, int n)
+/* The number of a one-element part whose letter sits in its middle would
+   be written over the letter: it goes just below the letter instead. Any
+   other number stays on its element: moved, it could cross a division line
+   and be read as its neighbour's. */
+static void el_num(FILE *fp, int r, double x, double y, int n, size_t ne)
 {
   int t = zm_view.t, X = zm_X(y), Y = zm_Y(x);
   int Xl = zm_X(blk[r].lbl_pos[1]), Yl = zm_Y(blk[r].lbl_pos[0]);
   int len = (int)std::to_string(n).size();
-  if (abs(X - Xl) < (t + bdv_t2) / 2 && abs(Y - Yl) < t / 4 + (len * bdv_t2) / 4)
+  if (ne == 1 && abs(X - Xl) < (t + bdv_t2) / 2 && abs(Y - Yl) < t / 4 + (len * bdv_t2) / 4)
     X = Xl + (t + bdv_t2) / 2 + 10;
   num_at(fp, X, Y, n);
 }
@@ -187,7 +188,7 @@ int bdv_csv(FILE *fp, int k, int a)
         dv_add(bdv_poly.x, bdv_poly.y, o);
     }
     for (size_t e = 0; e < o.ex.size(); e++)
-      el_num(fp, r, o.ex[e], o.ey[e], (int)e + 1);
+      el_num(fp, r, o.ex[e], o.ey[e], (int)e + 1, o.ex.size());
     for (size_t j = 0; j < o.x1.size(); j++) {
       bool wet = fabs(o.y1[j] - t) < EQ && fabs(o.y2[j] - t) < EQ;
       if (a == 1 && mode != 2 && wet) /* the line along the water surface */

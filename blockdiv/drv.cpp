@@ -70,7 +70,7 @@ int bdv_sheet(FILE *pdt, int k, int a)
   bdv_ext();
   bdv_scale();
   bdv_vext();
-  if (a == 1)
+  if (a == 1 && gan_sw != 2) /* only the sloped and the crest-cut water lines read the wave */
     bdv_wph(k);
   bdv_tide(fp, a);
   zm_sect(fp);
@@ -166,6 +166,23 @@ static double wph_len(int k, double h)
   return L;
 }
 
+/* wh and crn from a given crest distribution */
+static void wph_given(const hap_rec &g)
+{
+  bdv_wave_t &w = bdv_wave;
+  double z0 = g.z[0][0], p0 = g.p[0][0];
+  if (fabs(crest - z0) < 0.0001) {
+    w.crn = p0 > 0.0001 ? 1 : 0;
+    w.wh = w.crn ? crest : z0;
+  } else if (crest > z0) {
+    w.crn = 0;
+    w.wh = z0;
+  } else {
+    w.crn = 1;
+    w.wh = crest;
+  }
+}
+
 int bdv_wph(int k)
 {
   bdv_wave_t &w = bdv_wave;
@@ -174,7 +191,18 @@ int bdv_wph(int k)
   w.h = tl - gl_h;
   w.H = h13[k];
   w.L = 0.0;
+  w.eta = 0.0;
   w.type = wph_type(w.d, w.H);
+  const hap_rec &g = hap_in[2 * k];
+  if (hap_sw == 1 && g.n > 0) { /* replaces the wave; a record without segments does not */
+    wph_given(g);
+    return 0;
+  }
+  if (!(w.H > 0.0)) { /* a tide examined for earthquakes only: no wave, the pressure ends at the tide */
+    w.crn = 0;
+    w.wh = tl;
+    return 0;
+  }
   double top;
   switch (w.type) {
   case 0:
@@ -197,19 +225,5 @@ int bdv_wph(int k)
   }
   w.crn = top > crest ? 1 : 0;
   w.wh = w.crn ? crest : top;
-  const hap_rec &g = hap_in[2 * k];
-  if (hap_sw == 1 && g.n > 0) { /* a record without segments keeps the computed height */
-    double z0 = g.z[0][0], p0 = g.p[0][0];
-    if (fabs(crest - z0) < 0.0001) {
-      w.crn = p0 > 0.0001 ? 1 : 0;
-      w.wh = w.crn ? crest : z0;
-    } else if (crest > z0) {
-      w.crn = 0;
-      w.wh = z0;
-    } else {
-      w.crn = 1;
-      w.wh = crest;
-    }
-  }
   return 0;
 }

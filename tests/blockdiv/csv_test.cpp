@@ -142,3 +142,23 @@ TEST_F(BdvCsv, RectangleStartsFromItsLineEnds)
   /* one rectangle; its division lines give the four corners */
   EXPECT_EQ(csv(0), crlf(std::string(HEAD0) + "A,1,1.0000,2.0000\nA,2,3.0000,2.0000\nA,3,3.0000,-1.0000\nA,4,1.0000,-1.0000\n"));
 }
+
+/* A part split at the tide has several elements: its numbers stay on their
+   elements even where one touches the letter. With the letter at the middle
+   of the part, (X 2875, Y 4625), the upper rectangle's "1" at (2850, 4650)
+   touches it; moved below the letter it would land at 2945, across the water
+   line (2900) in the lower piece beside its "3". */
+TEST_F(BdvCsv, SplitPartNumbersStayOnTheirElements)
+{
+  blk[2].lbl_pos[0] = 3.75, blk[2].lbl_pos[1] = 0.25;
+  std::string got = out([](FILE *fp) { bdv_csv(fp, 0, 0); });
+  std::string want = K(2850 + 25, 4650 + 12, 50, 90, "1") + K(2867 + 25, 4289 + 12, 50, 90, "2") +
+                     K(2925 + 25, 4634 + 12, 50, 90, "3") + K(2934 + 25, 4261 + 12, 50, 90, "4");
+  EXPECT_EQ(got.substr(0, want.size()), want);
+  /* the same outline of one weight is one piece: its rectangle's "1" at (2875, 4650) is
+     on the letter and the triangle's "2" beside it; neither moves */
+  blk[2].gam[2] = 22.6;
+  got = out([](FILE *fp) { bdv_csv(fp, 0, 0); });
+  want = K(2875 + 25, 4650 + 12, 50, 90, "1") + K(2900 + 25, 4284 + 12, 50, 90, "2");
+  EXPECT_EQ(got.substr(0, want.size()), want);
+}

@@ -130,3 +130,39 @@ TEST_F(BdvDrv, NoDepthForTypeZeroIsFatal)
   gl_h = -9.0, wl_sw[0] = 1, wav_l[0] = 0.0;
   EXPECT_EXIT(bdv_wph(0), ::testing::ExitedWithCode(1), U8(u8"H.W.L.時の波長 \\(0.000 m\\) が正でない"));
 }
+
+/* Values the sheet does not need are not computed: a tide without a wave
+   (examined for earthquakes only) and a given crest distribution need no
+   wave length, so a period of 0 is no error there. */
+TEST_F(BdvDrv, NoWaveLengthWithoutAWaveOrWithGivenValues)
+{
+  gl_d = -7.5, gl_h = -9.0, crest = 3.0, wav_t[2] = 0.0, tide_lv[2] = 1.0;
+  struct {
+    const char *name;
+    double H;
+    int hap, n;
+    double wh;
+    int crn;
+  } cs[] = {
+      {"no wave", 0.0, 0, 0, 1.0, 0},           /* d 8.5 > 2H: type 0, yet eta 0 at the tide */
+      {"negative height", -1.0, 0, 0, 1.0, 0},
+      {"given crest record", 1.0, 1, 1, 2.0, 0}, /* type 0 with H 1, replaced by z0 2.0 */
+      {"given, no wave", 0.0, 1, 1, 2.0, 0},
+  };
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.name);
+    h13[2] = c.H, hap_sw = c.hap;
+    hap_in[4] = hap_rec{};
+    hap_in[4].n = c.n, hap_in[4].z[0][0] = 2.0, hap_in[4].p[0][0] = 5.0;
+    bdv_wave.eta = bdv_wave.L = 99.0;
+    bdv_wph(2);
+    EXPECT_EQ(bdv_wave.type, 0);
+    EXPECT_EQ(bdv_wave.L, 0.0);
+    EXPECT_EQ(bdv_wave.eta, 0.0);
+    EXPECT_NEAR(bdv_wave.wh, c.wh, 1e-9);
+    EXPECT_EQ(bdv_wave.crn, c.crn);
+  }
+  /* a wave of type 0 whose values are not given still needs its length */
+  h13[2] = 1.0, hap_sw = 1, hap_in[4].n = 0;
+  EXPECT_EXIT(bdv_wph(2), ::testing::ExitedWithCode(1), U8(u8"H.H.W.L.時の波長が計算できません。\\(周期 T=0 s, 水深 h=10 m\\)"));
+}
