@@ -5,16 +5,40 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 #include "platform/plat.h"
 
 const char *err_cap = "error";
 
+/* the status line, CR LF as a text-mode write puts it; rewritten in place
+   and then cut to its length, so that a full disk cannot leave the file empty */
+static bool flg_put(int status)
+{
+  char ln[16];
+  int n = snprintf(ln, sizeof ln, "%d\r\n", status);
+  FILE *fp = plat_open("mode.flg", "r+b");
+  if (!fp)
+    fp = plat_open("mode.flg", "wb");
+  if (!fp)
+    return false;
+  bool ok = fwrite(ln, 1, n, fp) == (size_t)n && fflush(fp) == 0 && ftruncate(fileno(fp), n) == 0;
+  return fclose(fp) == 0 && ok;
+}
+
+static const char *flg_msg = "状態ファイル (mode.flg) に書き込めません。";
+
 void end_flg(int status)
 {
-  if (FILE *fp = plat_open("mode.flg", "wt")) {
-    fprintf(fp, "%d\n", status);
-    fclose(fp);
+  std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
+  if (status == 0 && !bad.empty()) {
+    std::string msg = "ファイル (" + bad + ") に書き込めません。";
+    msg_box(msg.c_str(), err_cap);
+    status = -1;
+  }
+  if (!flg_put(status)) {
+    msg_box(flg_msg, err_cap);
+    exit(1);
   }
   exit(status == 0 ? 0 : 1);
 }
@@ -32,6 +56,10 @@ int pre_ini() { return 0; }
 
 void run_prog(int (*drv)())
 {
+  if (!flg_put(-1)) { /* a run cut short must not leave an earlier run's 0 */
+    msg_box(flg_msg, err_cap);
+    exit(1);
+  }
   drv();
   end_flg(0);
 }

@@ -4,7 +4,8 @@
 
 extern const char *err_cap; /* caption of fatal messages: "error", ressum "Message" */
 
-/* records status in mode.flg and ends the process (exit code 0 or 1) */
+/* closes what is still open, records status in mode.flg and ends the process
+   (exit code 0 or 1); a flag that cannot be written is said and ends with 1 */
 [[noreturn]] void end_flg(int status);
 
 /* every LF of the buffer becomes NUL, then its last byte */
@@ -12,7 +13,8 @@ int ln_trim(char *buf, int size);
 
 int pre_ini();
 
-/* runs a program's driver, then ends normally */
+/* marks the run failed in mode.flg (a flag that cannot be written ends it
+   with 1 before anything is read), runs a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */

@@ -44,7 +44,7 @@ std::string dat_path_rd()
     ln += (char)c;
   fclose(fp);
   if (ln.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
-    err_end("データパスファイル (DT_PATH) がオープンできません。");
+    err_end("データパスファイル (DT_PATH) にデータパスがありません。");
   return ln;
 }
 

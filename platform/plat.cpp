@@ -130,7 +130,31 @@ std::string plat_path(const char *name, bool create)
 struct txt_ck {
   FILE *fp;
   bool eof; /* 0x1A seen */
+  FILE *tf; /* the stream handed out */
+  std::string nm; /* as opened, to name a failed close */
+  txt_ck *prev, *next; /* the streams still open, for plat_close_all */
 };
+
+static txt_ck *txt_head;
+
+static void txt_link(txt_ck *k)
+{
+  k->prev = nullptr;
+  k->next = txt_head;
+  if (txt_head)
+    txt_head->prev = k;
+  txt_head = k;
+}
+
+static void txt_unlink(txt_ck *k)
+{
+  if (k->prev)
+    k->prev->next = k->next;
+  else
+    txt_head = k->next;
+  if (k->next)
+    k->next->prev = k->prev;
+}
 
 static ssize_t txt_read(void *c, char *buf, size_t n)
 {
@@ -177,6 +201,7 @@ static int txt_close(void *c)
   txt_ck *k = (txt_ck *)c;
   bool bad = ferror(k->fp) != 0; /* a failed flush before the close must not be lost */
   int r = fclose(k->fp);
+  txt_unlink(k);
   delete k;
   return (r != 0 || bad) ? EOF : 0;
 }
@@ -199,11 +224,25 @@ FILE *plat_open(const char *name, const char *mode)
   if (!fp || strchr(mode, 'b'))
     return fp;
   cookie_io_functions_t io = {txt_read, txt_write, nullptr, txt_close};
-  txt_ck *k = new txt_ck{fp, false};
+  txt_ck *k = new txt_ck{fp, false, nullptr, name, nullptr, nullptr};
   FILE *tf = fopencookie(k, bm.c_str(), io);
   if (!tf) {
     fclose(fp);
     delete k;
+    return nullptr;
   }
+  k->tf = tf;
+  txt_link(k);
   return tf;
+}
+
+std::string plat_close_all()
+{
+  std::string bad;
+  while (txt_head) { /* the close unlinks it */
+    std::string nm = txt_head->nm;
+    if (fclose(txt_head->tf) != 0 && bad.empty())
+      bad = nm;
+  }
+  return bad;
 }

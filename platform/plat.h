@@ -27,3 +27,8 @@ std::string plat_path(const char *name, bool create);
 /* fopen with Windows semantics: names matched without case, text mode
    (CR LF <-> LF, 0x1A ends a read) unless the mode holds 'b' */
 FILE *plat_open(const char *name, const char *mode);
+
+/* flushes and closes every text-mode stream of plat_open still open, so that
+   an end in mid-write leaves what was written and nothing allocated;
+   the name of the first that could not be written, else "" */
+std::string plat_close_all();

@@ -17,11 +17,14 @@ TEST_F(Gravcalc, MissingDataPathIsFatal)
 
 TEST_F(Gravcalc, EmptyDataPathIsFatal)
 {
-  wr_file("DT_PATH", "\r\nCB\r\n");
-  run_res r = run_exe(GRAVCALC_EXE);
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, U8(u8"error: データパスファイル (DT_PATH) がオープンできません。\n"));
-  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  for (const char *dt : {"\r\nCB\r\n", ""}) { /* an empty first line, an empty file */
+    wr_file("DT_PATH", dt);
+    run_res r = run_exe(GRAVCALC_EXE);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, U8(u8"error: データパスファイル (DT_PATH) にデータパスがありません。\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(".SIN"));
+  }
 }
 
 TEST_F(Gravcalc, ExportFileNotCreatableIsFatal)
