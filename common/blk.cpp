@@ -53,8 +53,6 @@ static int rd_v(blk_in &r, T *out, int n)
   return num_scan(s, out, n, blk_fn, r.ln);
 }
 
-static int rd_f(blk_in &r, double *out, int n) { return rd_v(r, out, n); }
-
 /* 16-bit fields take the low bits of the value read */
 static void rd_h(blk_in &r, short *out, int n)
 {
@@ -86,15 +84,15 @@ static void rd_head(blk_in &r, blk_rec &k)
   rd_h(r, &k.sub, 1);
   rd_h(r, &k.aux_no, 1);
   txt_cut(k.name, nxt(r), sizeof k.name - 1);
-  rd_f(r, &k.x0, 1);
-  rd_f(r, &k.y0, 1);
-  rd_f(r, &k.vol, 1);
+  rd_v(r, &k.x0, 1);
+  rd_v(r, &k.y0, 1);
+  rd_v(r, &k.vol, 1);
   double g[6] = {k.gam[0], k.gam[1], k.gam[2], k.gam_aux[0], k.gam_aux[1], k.gam_aux[2]};
-  rd_f(r, g, 6);
+  rd_v(r, g, 6);
   memcpy(k.gam, g, sizeof k.gam);
   memcpy(k.gam_aux, g + 3, sizeof k.gam_aux);
-  rd_f(r, k.lbl_pos, 2);
-  rd_f(r, k.cg, 2);
+  rd_v(r, k.lbl_pos, 2);
+  rd_v(r, k.cg, 2);
 }
 
 /* a count or index line into a 16-bit field, checked against its array */
@@ -122,14 +120,14 @@ static void rd_cais(blk_in &r, blk_rec &k)
   rd_cnt(r, "セル数", k.n[0], 8); /* cell counts index the cell widths */
   rd_cnt(r, "セル数", k.n[1], 8);
   for (auto &row : k.cs_dim)
-    rd_f(r, row, 4);
+    rd_v(r, row, 4);
   for (auto &row : k.cs_w)
-    rd_f(r, row, 8);
+    rd_v(r, row, 8);
   rd_cnt(r, "中詰層数", k.nfill, 8);
   for (auto &nm : k.fill_nm)
     txt_cut(nm, nxt(r), sizeof nm - 1);
   for (auto &row : k.fill)
-    rd_f(r, row, 8);
+    rd_v(r, row, 8);
   k.nout = rd_1(r, k.nout);
   /* the cell lines follow the outline in ox/oy: six points a caisson cell,
      four a cellular-block cell, drawn for n[0] cells */
@@ -144,10 +142,10 @@ static void rd_cais(blk_in &r, blk_rec &k)
 static void rd_given(blk_in &r, blk_rec &k)
 {
   for (double &w : k.w_in)
-    rd_f(r, &w, 1);
-  rd_f(r, k.cx, 4);
-  rd_f(r, k.cy, 4);
-  rd_f(r, &k.aux_f, 1);
+    rd_v(r, &w, 1);
+  rd_v(r, k.cx, 4);
+  rd_v(r, k.cy, 4);
+  rd_v(r, &k.aux_f, 1);
 }
 
 /* returns the line of the table index of a kind-8 part, checked once ntbl is known */
@@ -171,7 +169,7 @@ static int rd_part(blk_in &r, int b)
   case 4:
     rd_given(r, k);
     rd_arr(r, k.tab4, 220, 10);
-    rd_f(r, k.end4, 3);
+    rd_v(r, k.end4, 3);
     rd_h(r, k.end4s, 5);
     break;
   case 8:
@@ -180,7 +178,7 @@ static int rd_part(blk_in &r, int b)
     vt_ln = r.ln; /* checked against ntbl once the tables are counted */
     rd_h(r, &k.vt_idx[1], 1);
     rd_arr(r, k.tab8, 220, 10);
-    rd_f(r, k.end8, 3);
+    rd_v(r, k.end8, 3);
     rd_h(r, k.tail3, 3);
     break;
   }
@@ -191,12 +189,12 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
 {
   txt_cut(t.name[0], nxt(r), sizeof t.name[0] - 1);
   txt_cut(t.name[1], nxt(r), sizeof t.name[1] - 1);
-  rd_f(r, t.geo, 6);
+  rd_v(r, t.geo, 6);
   t.nlv = rd_1(r, t.nlv);
   chk(r.ln, "水位の行数", t.nlv, 0, 50);
   for (int i = 0; i < t.nlv; ++i) {
     double v[3] = {t.lv[0][i], t.lv[1][i], t.lv[2][i]};
-    rd_f(r, v, 3);
+    rd_v(r, v, 3);
     for (int c = 0; c < 3; ++c)
       t.lv[c][i] = v[c];
   }
@@ -204,7 +202,7 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
   chk(r.ln, "点数", t.npt, 0, 99);
   for (int i = 1; i <= t.npt; ++i) {
     double v[2] = {t.pt[0][i], t.pt[1][i]};
-    rd_f(r, v, 2);
+    rd_v(r, v, 2);
     t.pt[0][i] = v[0];
     t.pt[1][i] = v[1];
   }
