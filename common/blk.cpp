@@ -9,6 +9,7 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/num.h"
 #include "common/rnd.h"
 #include "common/txt.h"
 #include "platform/plat.h"
@@ -30,7 +31,7 @@ struct blk_in {
 
 static const char *nxt(blk_in &r)
 {
-  if (!ln_get(r.buf, r.fp)) /* a truncated file would reparse its last line */
+  if (!ln_get(r.buf, r.fp, blk_fn, r.ln + 1)) /* a truncated file would reparse its last line */
     err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", blk_fn, r.ln + 1, r.ln);
   ++r.ln;
   return r.buf;
@@ -43,81 +44,61 @@ static void chk(int ln, const char *what, int v, int lo, int hi)
              hi);
 }
 
-/* up to n comma-separated values; a value that does not parse ends the
-   line and leaves its field and the later ones as they were */
+/* up to n comma-separated values of the next line; a value that does not
+   parse ends the line and leaves its field and the later ones as they were */
 template <class T>
-static int scan(const char *s, const char *conv, T *out, int n)
+static int rd_v(blk_in &r, T *out, int n)
 {
-  int i = 0;
-  for (; i < n; ++i) {
-    if (i > 0) {
-      if (*s != ',')
-        break;
-      ++s;
-    }
-    T v;
-    int len = 0;
-    if (sscanf(s, conv, &v, &len) != 1)
-      break;
-    out[i] = v;
-    s += len;
-  }
-  return i;
+  const char *s = nxt(r);
+  return num_scan(s, out, n, blk_fn, r.ln);
 }
 
-static int scan_f(const char *s, double *out, int n) { return scan(s, "%lf%n", out, n); }
-
 /* 16-bit fields take the low bits of the value read */
-static void scan_h(const char *s, short *out, int n)
+static void rd_h(blk_in &r, short *out, int n)
 {
   int v[20];
-  int got = scan(s, "%d%n", v, n);
+  int got = rd_v(r, v, n);
   for (int i = 0; i < got; ++i)
     out[i] = (short)v[i];
 }
 
 /* a one-number line as the file has it, before any 16-bit cut, so that the
    range checks see the value written; old when it does not parse */
-static int scan_1(const char *s, int old)
+static int rd_1(blk_in &r, int old)
 {
-  scan(s, "%d%n", &old, 1);
+  rd_v(r, &old, 1);
   return old;
 }
 
 /* n values spread over lines of per_line values */
-static void rd_arr(blk_in &r, double *out, int n, int per_line)
+template <class T>
+static void rd_arr(blk_in &r, T *out, int n, int per_line)
 {
   for (int i = 0; i < n; i += per_line)
-    scan_f(nxt(r), out + i, n - i < per_line ? n - i : per_line);
-}
-
-static void rd_arr(blk_in &r, float *out, int n, int per_line)
-{
-  for (int i = 0; i < n; i += per_line)
-    scan(nxt(r), "%f%n", out + i, n - i < per_line ? n - i : per_line);
+    rd_v(r, out + i, n - i < per_line ? n - i : per_line);
 }
 
 /* lines common to every kind: sub-kind through centre of gravity */
 static void rd_head(blk_in &r, blk_rec &k)
 {
-  scan_h(nxt(r), &k.sub, 1);
-  scan_h(nxt(r), &k.aux_no, 1);
+  rd_h(r, &k.sub, 1);
+  rd_h(r, &k.aux_no, 1);
   txt_cut(k.name, nxt(r), sizeof k.name - 1);
-  scan_f(nxt(r), &k.x0, 1);
-  scan_f(nxt(r), &k.y0, 1);
-  scan_f(nxt(r), &k.vol, 1);
+  rd_v(r, &k.x0, 1);
+  rd_v(r, &k.y0, 1);
+  rd_v(r, &k.vol, 1);
   double g[6] = {k.gam[0], k.gam[1], k.gam[2], k.gam_aux[0], k.gam_aux[1], k.gam_aux[2]};
-  scan_f(nxt(r), g, 6);
+  rd_v(r, g, 6);
   memcpy(k.gam, g, sizeof k.gam);
   memcpy(k.gam_aux, g + 3, sizeof k.gam_aux);
-  scan_f(nxt(r), k.lbl_pos, 2);
-  scan_f(nxt(r), k.cg, 2);
+  rd_v(r, k.lbl_pos, 2);
+  rd_v(r, k.cg, 2);
 }
 
 /* a count or index line into a 16-bit field, checked against its array */
 static void rd_cnt(blk_in &r, const char *what, short &f, int hi)
 {
-  int v = scan_1(nxt(r), f);
+  int v = rd_1(r, f);
   chk(r.ln, what, v, 0, hi);
   f = (short)v;
 }
@@ -127,11 +108,11 @@ static void rd_poly(blk_in &r, blk_rec &k)
   if (k.kind == 0)
     rd_cnt(r, "頂点数", k.n[0], 118);
   else
-    scan_h(nxt(r), &k.n[0], 1);
-  scan_h(nxt(r), &k.n[1], 1);
+    rd_h(r, &k.n[0], 1);
+  rd_h(r, &k.n[1], 1);
   rd_arr(r, k.px, 118, 10);
   rd_arr(r, k.py, 118, 10);
-  scan_h(nxt(r), k.tail3, 3);
+  rd_h(r, k.tail3, 3);
 }
 
 static void rd_cais(blk_in &r, blk_rec &k)
@@ -139,21 +120,21 @@ static void rd_cais(blk_in &r, blk_rec &k)
   rd_cnt(r, "セル数", k.n[0], 8); /* cell counts index the cell widths */
   rd_cnt(r, "セル数", k.n[1], 8);
   for (auto &row : k.cs_dim)
-    scan_f(nxt(r), row, 4);
+    rd_v(r, row, 4);
   for (auto &row : k.cs_w)
-    scan_f(nxt(r), row, 8);
+    rd_v(r, row, 8);
   rd_cnt(r, "中詰層数", k.nfill, 8);
   for (auto &nm : k.fill_nm)
     txt_cut(nm, nxt(r), sizeof nm - 1);
   for (auto &row : k.fill)
-    scan_f(nxt(r), row, 8);
-  k.nout = scan_1(nxt(r), k.nout);
+    rd_v(r, row, 8);
+  k.nout = rd_1(r, k.nout);
   /* the cell lines follow the outline in ox/oy: six points a caisson cell,
      four a cellular-block cell, drawn for n[0] cells */
   chk(r.ln, "外形点数", k.nout, 0, 148 - (k.kind == 2 ? 6 : 4) * k.n[0]);
   rd_arr(r, k.ox, 148, 10);
   rd_arr(r, k.oy, 148, 10);
-  k.npts = scan_1(nxt(r), k.npts);
+  k.npts = rd_1(r, k.npts);
   chk(r.ln, "点数", k.npts, 0, 148);
 }
 
@@ -161,17 +142,17 @@ static void rd_cais(blk_in &r, blk_rec &k)
 static void rd_given(blk_in &r, blk_rec &k)
 {
   for (double &w : k.w_in)
-    scan_f(nxt(r), &w, 1);
-  scan_f(nxt(r), k.cx, 4);
-  scan_f(nxt(r), k.cy, 4);
-  scan_f(nxt(r), &k.aux_f, 1);
+    rd_v(r, &w, 1);
+  rd_v(r, k.cx, 4);
+  rd_v(r, k.cy, 4);
+  rd_v(r, &k.aux_f, 1);
 }
 
 /* returns the line of the table index of a kind-8 part, checked once ntbl is known */
 static int rd_part(blk_in &r, int b)
 {
   int kind = INT_MIN;
-  scan(nxt(r), "%d%n", &kind, 1);
+  rd_v(r, &kind, 1);
   if (kind < -1 || kind > 8 || (kind > 4 && kind < 8))
     return 0; /* unknown kind: its line alone, the record stays zero */
   blk_rec &k = blk[b];
@@ -188,17 +169,17 @@ static int rd_part(blk_in &r, int b)
   case 4:
     rd_given(r, k);
     rd_arr(r, k.tab4, 220, 10);
-    scan_f(nxt(r), k.end4, 3);
-    scan_h(nxt(r), k.end4s, 5);
+    rd_v(r, k.end4, 3);
+    rd_h(r, k.end4s, 5);
     break;
   case 8:
     rd_given(r, k);
     rd_cnt(r, "体積表番号", k.vt_idx[0], 19);
     vt_ln = r.ln; /* checked against ntbl once the tables are counted */
-    scan_h(nxt(r), &k.vt_idx[1], 1);
+    rd_h(r, &k.vt_idx[1], 1);
     rd_arr(r, k.tab8, 220, 10);
-    scan_f(nxt(r), k.end8, 3);
-    scan_h(nxt(r), k.tail3, 3);
+    rd_v(r, k.end8, 3);
+    rd_h(r, k.tail3, 3);
     break;
   }
   return vt_ln;
@@ -208,28 +189,28 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
 {
   txt_cut(t.name[0], nxt(r), sizeof t.name[0] - 1);
   txt_cut(t.name[1], nxt(r), sizeof t.name[1] - 1);
-  scan_f(nxt(r), t.geo, 6);
-  t.nlv = scan_1(nxt(r), t.nlv);
+  rd_v(r, t.geo, 6);
+  t.nlv = rd_1(r, t.nlv);
   chk(r.ln, "水位の行数", t.nlv, 0, 50);
   for (int i = 0; i < t.nlv; ++i) {
     double v[3] = {t.lv[0][i], t.lv[1][i], t.lv[2][i]};
-    scan_f(nxt(r), v, 3);
+    rd_v(r, v, 3);
     for (int c = 0; c < 3; ++c)
       t.lv[c][i] = v[c];
   }
-  t.npt = scan_1(nxt(r), t.npt);
+  t.npt = rd_1(r, t.npt);
   chk(r.ln, "点数", t.npt, 0, 99);
   for (int i = 1; i <= t.npt; ++i) {
     double v[2] = {t.pt[0][i], t.pt[1][i]};
-    scan_f(nxt(r), v, 2);
+    rd_v(r, v, 2);
     t.pt[0][i] = v[0];
     t.pt[1][i] = v[1];
   }
-  t.nsg = scan_1(nxt(r), t.nsg);
+  t.nsg = rd_1(r, t.nsg);
   chk(r.ln, "線分数", t.nsg, 0, 99);
   for (int i = 1; i <= t.nsg; ++i) {
     int v[2] = {t.sg[0][i], t.sg[1][i]};
-    scan(nxt(r), "%d%n", v, 2);
+    rd_v(r, v, 2);
     for (int e = 0; e < 2; ++e) /* a segment joins two points of the table */
       chk(r.ln, "線分の点番号", v[e], 1, t.npt);
     t.sg[0][i] = v[0];
@@ -242,13 +223,13 @@ int blk_rd()
   blk_in r{plat_open("qtvblk.cal", "rt"), 0, {}};
   if (!r.fp)
     err_end("条件設定ファイル (QTVBLK.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
-  scan(nxt(r), "%d%n", &blk_hdr[0], 1);
-  scan(nxt(r), "%d%n", &blk_hdr[1], 1);
+  rd_v(r, &blk_hdr[0], 1);
+  rd_v(r, &blk_hdr[1], 1);
   int vt_ln[20];
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
-  scan(nxt(r), "%d%n", blk_ord, 20);
-  ntbl = scan_1(nxt(r), ntbl);
+  rd_v(r, blk_ord, 20);
+  ntbl = rd_1(r, ntbl);
   chk(r.ln, "体積表の数", ntbl, 0, 20);
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
     if (vt_ln[b])

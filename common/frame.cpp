@@ -3,6 +3,7 @@
 
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -80,10 +81,15 @@ void err_endf(const char *fmt, ...)
   err_end(buf);
 }
 
-bool ln_get(char *buf, FILE *fp)
+bool ln_get(char *buf, FILE *fp, const char *fn, int no)
 {
   if (!fgets(buf, 256, fp))
     return false;
+  if (strlen(buf) == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
+    int c = getc(fp);
+    if (c != '\n' && c != EOF)
+      err_endf("ファイル (%s) の %d 行目が長すぎます（%d バイトを超えています）。", fn, no, 255);
+  }
   ln_trim(buf, 256);
   return true;
 }

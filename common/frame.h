@@ -21,8 +21,9 @@ int pre_ini();
 [[noreturn]] void err_end(const char *msg, const char *cap = nullptr);
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
-/* one condition-file line into a 256-byte buffer, trimmed; false at end of file */
-bool ln_get(char *buf, FILE *fp);
+/* one input-file line into a 256-byte buffer, trimmed; false at end of file;
+   a longer line is fatal, naming file fn and its line number no */
+bool ln_get(char *buf, FILE *fp, const char *fn, int no);
 
 /* an output file the program creates ("wt" unless mode says otherwise);
    a file that cannot be created or written is fatal, naming the file;

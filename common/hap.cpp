@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "common/frame.h"
+#include "common/num.h"
 #include "platform/plat.h"
 
 hap_rec hap_in[8];
@@ -18,10 +19,18 @@ struct hap_f {
 
 static const char *nxt(hap_f &r)
 {
-  if (!ln_get(r.buf, r.fp)) /* a group cut short would reparse its last line */
+  if (!ln_get(r.buf, r.fp, hap_fn, r.ln + 1)) /* a group cut short would reparse its last line */
     err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", hap_fn, r.ln + 1, r.ln);
   ++r.ln;
   return r.buf;
+}
+
+/* up to n comma-separated values of the next line, as sscanf reads them */
+template <class T>
+static int rd_v(hap_f &r, T *out, int n, const char **end = nullptr)
+{
+  const char *s = nxt(r);
+  return num_scan(s, out, n, hap_fn, r.ln, end);
 }
 
 static void chk(int ln, const char *what, int v, int lo, int hi)
@@ -42,7 +51,7 @@ static bool blank(const char *s)
 static bool tail_blank(hap_f &r)
 {
   char buf[256];
-  while (ln_get(buf, r.fp)) {
+  for (int ln = r.ln + 1; ln_get(buf, r.fp, hap_fn, ln); ++ln) {
     if (!blank(buf))
       return false;
   }
@@ -60,24 +69,29 @@ int hap_rd(bool need)
       err_end("条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
     return 0;
   }
-  if (ln_get(r.buf, r.fp)) /* line 1 carries nothing for the calculation */
+  if (ln_get(r.buf, r.fp, hap_fn, 1)) /* line 1 carries nothing for the calculation */
     ++r.ln;
-  while (ln_get(r.buf, r.fp)) {
+  while (ln_get(r.buf, r.fp, hap_fn, r.ln + 1)) {
     ++r.ln;
     if (blank(r.buf) && tail_blank(r))
       break; /* empty lines after the last group */
     int no;
-    if (sscanf(r.buf, "%d", &no) != 1)
+    if (num_scan(r.buf, &no, 1, hap_fn, r.ln) != 1)
       err_endf("条件設定ファイル (%s) の %d 行目に記録番号がありません。", hap_fn, r.ln);
     chk(r.ln, "波圧分布の番号", no, 0, 7);
     hap_rec &h = hap_in[no];
     int n = h.n;
-    sscanf(nxt(r), "%d", &n);
+    rd_v(r, &n, 1);
     chk(r.ln, "区間数", n, 0, 8);
     h.n = n;
-    for (int j = 0; j < n; ++j)
-      sscanf(nxt(r), "%lf,%lf,%lf,%lf", &h.z[j][0], &h.z[j][1], &h.p[j][0], &h.p[j][1]);
-    sscanf(nxt(r), "%lf,%d", &h.pu, &h.pu_sw);
+    for (int j = 0; j < n; ++j) {
+      double v[4] = {h.z[j][0], h.z[j][1], h.p[j][0], h.p[j][1]}; /* top, bottom level; top, bottom pressure */
+      rd_v(r, v, 4);
+      h.z[j][0] = v[0], h.z[j][1] = v[1], h.p[j][0] = v[2], h.p[j][1] = v[3];
+    }
+    const char *p;
+    if (rd_v(r, &h.pu, 1, &p) == 1 && *p == ',')
+      num_scan(p + 1, &h.pu_sw, 1, hap_fn, r.ln);
   }
   fclose(r.fp);
   return 0;

@@ -2,10 +2,10 @@
 #include "common/jkn.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "common/frame.h"
+#include "common/num.h"
 #include "common/txt.h"
 #include "platform/plat.h"
 
@@ -70,6 +70,8 @@ int kentoh_n;
 int upl_sw1;
 int tani_sw;
 
+static const char jkn_fn[] = "QTVJKN.CAL";
+
 /* The file has a fixed layout of JKN_LINES lines; jl is the line just read. */
 static FILE *jfp;
 static int jno;
@@ -77,7 +79,7 @@ static char jl[256];
 
 static void jkn_next()
 {
-  if (!ln_get(jl, jfp)) /* a short file would leave later fields to the last line */
+  if (!ln_get(jl, jfp, jkn_fn, jno + 1)) /* a short file would leave later fields to the last line */
     err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目がありません（%d 行のはずが %d 行で終わっています）。",
              jno + 1, JKN_LINES, jno);
   ++jno;
@@ -88,36 +90,26 @@ static void jkn_next()
 static void jkn_iv(int *v, int n)
 {
   jkn_next();
-  const char *p = jl;
-  for (int i = 0; i < n; ++i) {
-    int x, k = 0;
-    if (sscanf(p, "%d%n", &x, &k) != 1)
-      return;
-    v[i] = x;
-    if (i + 1 < n && p[k] != ',')
-      return;
-    p += k + 1;
-  }
+  num_scan(jl, v, n, jkn_fn, jno);
 }
 
 static void jkn_dv(double *v, int n)
 {
   jkn_next();
-  const char *p = jl;
-  for (int i = 0; i < n; ++i) {
-    double x;
-    int k = 0;
-    if (sscanf(p, "%lf%n", &x, &k) != 1)
-      return;
-    v[i] = x;
-    if (i + 1 < n && p[k] != ',')
-      return;
-    p += k + 1;
-  }
+  num_scan(jl, v, n, jkn_fn, jno);
 }
 
 static void jkn_i(int &v) { jkn_iv(&v, 1); }
 static void jkn_d(double &v) { jkn_dv(&v, 1); }
+
+/* n integers, then one real */
+static void jkn_mix(int *v, int n, double &d)
+{
+  jkn_next();
+  const char *p;
+  if (num_scan(jl, v, n, jkn_fn, jno, &p) == n && *p == ',')
+    num_scan(p + 1, &d, 1, jkn_fn, jno);
+}
 
 /* a name copied into a field of size bytes, cut to at most max bytes:
    a double-byte character that would be split is left out whole */
@@ -185,8 +177,8 @@ static void jkn_dimp(int from, int to)
 /* lines 1-46: job, standard, tides, waves, counts, safety factors */
 static void jkn_head()
 {
-  jkn_next();
-  jkn_hdr = atoi(jl);
+  jkn_hdr = 0; /* 0 unless the line starts with a number */
+  jkn_i(jkn_hdr);
   jkn_next();
   strcpy(dt_fl, jl);
   jkn_iv(run_dt, 3);
@@ -320,8 +312,9 @@ static void jkn_tail()
   int b[4] = {e_neg_ang, back_ang, e_neg_rct, lay2_mth};
   jkn_iv(b, 4);
   e_neg_ang = b[0], back_ang = b[1], e_neg_rct = b[2], lay2_mth = b[3];
-  jkn_next();
-  sscanf(jl, "%d,%d,%d,%lf", &slp_sw[0], &slp_sw[1], &upl_abv, &upl_abv_h);
+  int c[3] = {slp_sw[0], slp_sw[1], upl_abv};
+  jkn_mix(c, 3, upl_abv_h);
+  slp_sw[0] = c[0], slp_sw[1] = c[1], upl_abv = c[2];
   jkn_i(dw_sw);
   jkn_i(hap_sw);
   for (int k = 0; k < 16; ++k)
@@ -339,10 +332,8 @@ static void jkn_tail()
   jkn_dv(genh_in.beta, 8);
   jkn_dv(genh_in.beta + 8, 8);
   jkn_i(crest_sw);
-  jkn_next();
-  sscanf(jl, "%d,%lf", &hap_lo_sw, &hap_lo);
-  jkn_next();
-  sscanf(jl, "%d,%lf", &rct_b_sw, &rct_b);
+  jkn_mix(&hap_lo_sw, 1, hap_lo);
+  jkn_mix(&rct_b_sw, 1, rct_b);
   jkn_dv(beta, 8);
   jkn_i(kentoh_n);
   jkn_i(upl_sw1);

@@ -6,6 +6,7 @@
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/jkn.h"
+#include "common/num.h"
 #include "platform/plat.h"
 
 knt_rec knt[15];
@@ -20,35 +21,21 @@ struct knt_in {
 
 static const char *nxt(knt_in &r)
 {
-  if (!ln_get(r.buf, r.fp)) /* a truncated file would reparse its last line */
+  if (!ln_get(r.buf, r.fp, knt_fn, r.ln + 1)) /* a truncated file would reparse its last line */
     err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行のはずが %d 行で終わっています）。", knt_fn, r.ln + 1,
              286, r.ln);
   ++r.ln;
   return r.buf;
 }
 
-/* up to n comma-separated values; a value that does not parse ends the
-   line and leaves its field and the later ones as they were */
+/* up to n comma-separated values of the next line; a value that does not
+   parse ends the line and leaves its field and the later ones as they were */
 template <class T>
-static void scan(const char *s, const char *conv, T *out, int n)
+static void rd_v(knt_in &r, T *out, int n)
 {
-  for (int i = 0; i < n; ++i) {
-    if (i > 0) {
-      if (*s != ',')
-        return;
-      ++s;
-    }
-    T v;
-    int len = 0;
-    if (sscanf(s, conv, &v, &len) != 1)
-      return;
-    out[i] = v;
-    s += len;
-  }
+  const char *s = nxt(r);
+  num_scan(s, out, n, knt_fn, r.ln);
 }
-
-static void scan_i(const char *s, int *out, int n) { scan(s, "%d%n", out, n); }
-static void scan_f(const char *s, double *out, int n) { scan(s, "%lf%n", out, n); }
 
 int knt_rd()
 {
@@ -56,26 +43,26 @@ int knt_rd()
   if (!r.fp)
     err_end("条件設定ファイル (QTVKNT.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
   for (knt_rec &k : knt) {
-    scan_i(nxt(r), &k.i0[0], 1);
-    scan_i(nxt(r), &k.i0[1], 1);
-    scan_i(nxt(r), &k.nblk, 1);
-    scan_i(nxt(r), k.on, 10);
-    scan_i(nxt(r), k.on + 10, 10);
-    scan_f(nxt(r), k.px, 2);
-    scan_f(nxt(r), k.pz, 2);
-    scan_f(nxt(r), k.front, 2);
-    scan_f(nxt(r), k.rear, 2);
-    scan_f(nxt(r), &k.mu, 1);
-    scan_i(nxt(r), &k.zan, 1);
+    rd_v(r, &k.i0[0], 1);
+    rd_v(r, &k.i0[1], 1);
+    rd_v(r, &k.nblk, 1);
+    rd_v(r, k.on, 10);
+    rd_v(r, k.on + 10, 10);
+    rd_v(r, k.px, 2);
+    rd_v(r, k.pz, 2);
+    rd_v(r, k.front, 2);
+    rd_v(r, k.rear, 2);
+    rd_v(r, &k.mu, 1);
+    rd_v(r, &k.zan, 1);
     for (double &z : k.zp)
-      scan_f(nxt(r), &z, 1);
+      rd_v(r, &z, 1);
   }
   for (knt_rec &k : knt)
-    scan_f(nxt(r), k.mound, 2);
+    rd_v(r, k.mound, 2);
   int rb[15];
   for (int i = 0; i < 15; ++i)
     rb[i] = knt[i].rb;
-  scan_i(nxt(r), rb, 15);
+  rd_v(r, rb, 15);
   for (int i = 0; i < 15; ++i)
     knt[i].rb = rb[i];
   fclose(r.fp);

@@ -54,7 +54,7 @@ int keson_rd()
   if (!fp)
     return 1;
   char buf[256] = "";
-  ln_get(buf, fp);
+  ln_get(buf, fp, "KESON", 1);
   fclose(fp);
   buf[4] = '\0'; /* only the first four characters count */
   return atoi(buf);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/frame.h"
+#include "common/num.h"
 #include "common/rpt.h"
 #include "common/txt.h"
 #include "platform/plat.h"
@@ -40,17 +41,32 @@ static void in_open(mat_in &r, const char *fn, const char *msg)
 /* the next line: a file cut short would reread its last line */
 static const char *nxt(mat_in &r)
 {
-  if (!ln_get(r.buf, r.fp))
+  if (!ln_get(r.buf, r.fp, r.fn, r.ln + 1))
     err_endf("データファイル (%s) の %d 行目がありません（%d 行で終わっています）。", r.fn, r.ln + 1, r.ln);
   ++r.ln;
   return r.buf;
 }
 
-static const double *nxt_v(mat_in &r, double *v)
+/* the next line split, of at least need fields when it is the file's last
+   line without a line end: a file cut there would read its missing fields as 0 */
+static const double *nxt_v(mat_in &r, double *v, int need)
 {
   const char *s = nxt(r); /* before r.ln is passed on */
   csv_split(s, v, r.fn, r.ln);
+  int nf = 1;
+  for (const char *c = s; *c; ++c)
+    nf += *c == ',';
+  if (feof(r.fp) && nf < need)
+    err_endf("データファイル (%s) の %d 行目が途中で切れています（%d 項目のはずが %d 項目です）。", r.fn, r.ln, need,
+             nf);
   return v;
+}
+
+/* a line of one whole integer */
+static int nxt_i(mat_in &r)
+{
+  const char *s = nxt(r); /* before r.ln is passed on */
+  return num_int(s, r.fn, r.ln);
 }
 
 /* a value that indexes a table or bounds a loop */
@@ -81,7 +97,7 @@ int csv_split(const char *line, double *out, const char *fn, int ln)
     if (*s == ',' || *s == '\0') {
       if (f.size() > 31) /* a cut field would be a wrong number */
         err_endf("データファイル (%s) の %d 行目：値「%s」が 31 文字を超えています。", fn, ln, f.c_str());
-      out[n++] = atof(f.c_str());
+      out[n++] = num_atof(f.c_str(), fn, ln);
       f.clear();
       if (*s == '\0')
         break;
@@ -100,11 +116,11 @@ void mat_ken()
   if (!fp)
     return; /* points named by letters */
   char buf[256], cut[8];
-  if (ln_get(buf, fp)) {
+  if (ln_get(buf, fp, "KENTOH", 1)) {
     txt_cut(cut, buf, 4);
     ken_mode = atoi(cut);
   }
-  if (ln_get(buf, fp))
+  if (ln_get(buf, fp, "KENTOH", 2))
     txt_cut(ken_pfx, buf, 4);
   fclose(fp);
 }
@@ -113,20 +129,25 @@ int mat_xyz()
 {
   mat_in r;
   in_open(r, "QTVXYZ.DAT", "Tovarnデータファイル [QTVXYZ.DAT] がオープンできません");
-  ket_ = atoi(nxt(r));
-  njib_ = atoi(nxt(r));
+  ket_ = nxt_i(r);
+  rng(r, "小数点以下の桁数", ket_, 0, 3); /* the page boxes hold three decimals */
+  njib_ = nxt_i(r);
   rng(r, "断面数", njib_, 1, 26); /* sections are lettered A to Z */
-  knt_ = atoi(nxt(r));
+  knt_ = nxt_i(r);
   rng(r, "検討点数", knt_, 1, 15);
-  jib_ = atoi(nxt(r));
+  jib_ = nxt_i(r);
   rng(r, "地盤データ数", jib_, 0, njib_); /* ground line s goes into record s */
-  ptn_ = atoi(nxt(r));
+  ptn_ = nxt_i(r);
   strcpy(dt_fl, nxt(r));
-  for (int &v : ymd)
-    v = atoi(nxt(r));
-  for (int &v : tim)
-    v = atoi(nxt(r));
-  hsk_n = atoi(nxt(r));
+  for (int &v : ymd) { /* the header gives each four columns */
+    v = nxt_i(r);
+    rng(r, "日付", v, 0, 9999);
+  }
+  for (int &v : tim) {
+    v = nxt_i(r);
+    rng(r, "時刻", v, 0, 9999);
+  }
+  hsk_n = nxt_i(r);
   rng(r, "偏心傾斜荷重データ数", hsk_n, 0, INT_MAX);
   fclose(r.fp);
   return 0;
@@ -186,16 +207,16 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
     m.k[sl] = (int)hd[1];
   }
   for (int q = 0; q < knt_; ++q) {
-    nxt_v(r, v);
+    nxt_v(r, v, 2);
     for (mat_rec &m : pr)
       m.px[q] = v[0], m.pz[q] = v[1];
   }
   for (int q = 0; q < knt_; ++q) {
-    nxt_v(r, v);
+    nxt_v(r, v, 4);
     for (mat_rec &m : pr)
       m.fs[sl][q] = v[0], m.fsa[sl][q] = v[1], m.fo[sl][q] = v[2], m.foa[sl][q] = v[3];
   }
-  nxt_v(r, v);
+  nxt_v(r, v, 3);
   for (mat_rec &m : pr) {
     m.sfv[0] = v[0];
     m.sp[sl][0] = v[1];
@@ -204,7 +225,7 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
     m.nsf = 1;
   }
   for (int s = 0; s < jib_; ++s)
-    jib_ln(pr[s], sl, nxt_v(r, v));
+    jib_ln(pr[s], sl, nxt_v(r, v, 10));
 }
 
 void mat_chk()
@@ -212,12 +233,12 @@ void mat_chk()
   mat_in r;
   in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません");
   mat_alc();
-  if (ln_get(r.buf, r.fp)) /* the writer's head: its counts are not used */
+  if (ln_get(r.buf, r.fp, r.fn, 1)) /* the writer's head: its counts are not used */
     r.ln = 1;
   int p = 0;
   pr_j = 0;
   double hd[CSV_MAX];
-  while (ln_get(r.buf, r.fp)) {
+  while (ln_get(r.buf, r.fp, r.fn, r.ln + 1)) {
     ++r.ln;
     csv_split(r.buf, hd, r.fn, r.ln);
     rng(r, "潮位番号", hd[0], 0, 3); /* both index the name tables */
@@ -253,11 +274,11 @@ int mat_hsk()
   mat_in r;
   in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません");
   for (int i = 0; i < 2; ++i) /* column line and run line */
-    if (ln_get(r.buf, r.fp))
+    if (ln_get(r.buf, r.fp, r.fn, r.ln + 1))
       ++r.ln;
   double v[CSV_MAX];
   for (int i = 0; i < hsk_n; ++i) {
-    nxt_v(r, v);
+    nxt_v(r, v, ptn_ == 0 ? 14 : 16);
     int p, sl;
     if (!hsk_find(to_i(v[0]), to_i(v[1]), p, sl))
       err_end("計算結果データと偏心傾斜荷重データが矛盾しています。");
@@ -301,7 +322,7 @@ void mat_kkk()
     for (mat_rec &m : mtm[p]) {
       nxt(r); /* the front end's own heading */
       for (int sl = 0; sl < 2; ++sl) {
-        nxt_v(r, v);
+        nxt_v(r, v, 6);
         for (int k = 0; k < 3; ++k)
           m.slf[sl][k] = v[2 * k], m.slfa[sl][k] = v[2 * k + 1];
       }

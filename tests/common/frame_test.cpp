@@ -96,12 +96,12 @@ TEST_F(Frame, LnGetReadsTrimmedLines)
   FILE *fp = plat_open("in.cal", "rt");
   ASSERT_NE(fp, nullptr);
   char buf[256];
-  ASSERT_TRUE(ln_get(buf, fp));
+  ASSERT_TRUE(ln_get(buf, fp, "IN.CAL", 1));
   EXPECT_STREQ(buf, "first");
-  ASSERT_TRUE(ln_get(buf, fp));
+  ASSERT_TRUE(ln_get(buf, fp, "IN.CAL", 2));
   EXPECT_STREQ(buf, "");
-  ASSERT_TRUE(ln_get(buf, fp));
+  ASSERT_TRUE(ln_get(buf, fp, "IN.CAL", 3));
   EXPECT_STREQ(buf, "third");
-  EXPECT_FALSE(ln_get(buf, fp));
+  EXPECT_FALSE(ln_get(buf, fp, "IN.CAL", 4));
   fclose(fp);
 }
