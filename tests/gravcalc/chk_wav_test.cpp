@@ -96,23 +96,41 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
   }
 }
 
-/* a tide examined for earthquakes only, a slot not examined and a fatigue entry
-   past the case count carry no wave: nothing is asked of them */
+/* a tide examined for earthquakes only, a slot not examined, a fatigue entry
+   past the case count and the sets of a run without limit-state passes carry
+   no wave: nothing is asked of them */
 TEST_F(WavChk, SlotsWithoutWaveCasesAreNotChecked)
 {
-  setup("caisson-breakwater", {{12, "2,2,1,1"},
-                               {20, "0.00,5.00,0.00,0.00,0.00,0.00,0.00,0.00"},
-                               {23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"},
-                               {32, "1,0,0,0,0,0,0,0"},
-                               {204, "1,1,2,1,2,2,2,2"},
-                               {219, "0,0,1,0,0,0,0,0"},
-                               {264, "0,0,0,0,0,1,0,0"}});
-  run_res r = run_exe(GRAVCALC_EXE);
-  EXPECT_EQ(r.code, 0) << r.err;
-  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
-  EXPECT_EQ(r.err.find("error"), std::string::npos);
-  EXPECT_NE(rd_file("QV021HAT.PDT"), ""); /* the H.W.L. earthquake case ran */
-  EXPECT_FALSE(fs::exists("QV001HAT.PDT"));
-  EXPECT_TRUE(fs::exists("GEN_GRKH.DAT")); /* and so did the limit-state passes */
-  no_naninf();
+  struct ok_case {
+    const char *what;
+    edits ed;
+    bool hwl_wave; /* H.W.L. has its wave cases */
+    bool lim;      /* the limit-state passes run */
+  };
+  const ok_case ok[] = {
+      {"earthquake-only H.W.L., unused slot and fatigue entry",
+       {{12, "2,2,1,1"},
+        {20, "0.00,5.00,0.00,0.00,0.00,0.00,0.00,0.00"},
+        {23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"},
+        {32, "1,0,0,0,0,0,0,0"},
+        {204, "1,1,2,1,2,2,2,2"},
+        {219, "0,0,1,0,0,0,0,0"},
+        {264, "0,0,0,0,0,1,0,0"}},
+       false, true},
+      {"no limit-state passes", {{203, "0"}, {219, "0,0,1,0,0,0,0,0"}, {264, "0,0,1,0,0,0,0,0"}}, true, false},
+  };
+  for (const ok_case &c : ok) {
+    SCOPED_TRACE(c.what);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove_all(e.path());
+    setup("caisson-breakwater", c.ed);
+    run_res r = run_exe(GRAVCALC_EXE);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+    EXPECT_EQ(r.err.find("error"), std::string::npos);
+    EXPECT_NE(rd_file("QV021HAT.PDT"), ""); /* the H.W.L. earthquake case ran */
+    EXPECT_EQ(fs::exists("QV001HAT.PDT"), c.hwl_wave);
+    EXPECT_EQ(fs::exists("GEN_GRKH.DAT"), c.lim);
+    no_naninf();
+  }
 }
