@@ -11,7 +11,50 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/limitstate/lim_rec.h"
 #include "platform/plat.h"
+
+/* a slot's wave cases run when it is examined and a crest or trough switch is on;
+   a slot examined for earthquakes only needs no wave */
+static bool wav_on(int use, const int *sw) { return use != 2 && (sw[0] == 1 || sw[1] == 1); }
+
+/* the wave of one slot: the formulas divide by a given L and by H, so a value
+   of 0 or less would put inf or nan into every later chapter */
+static void wav_chk(const char *nm, double h, int saiha, double hm, int wl, double l)
+{
+  if (wl != 0 && !(l > 0.0))
+    err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", nm, l);
+  if (kijun != 1) /* the fishing-port stage checks H by its formula type */
+    return;
+  if (!(h > 0.0))
+    err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", nm, h);
+  if (saiha != 1 && !(hm > 0.0))
+    err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", nm, hm);
+}
+
+/* entry k of a limit-state set */
+template <class S> static void set_chk(const char *nm, const S &in, int k)
+{
+  if (wav_on(in.tide_use[k], in.ken_sw[k]))
+    wav_chk(nm, in.h13[k], in.saiha_sw[k], in.hmax[k], in.wl_sw[k], in.wav_l[k]);
+}
+
+/* every slot whose wave cases run, before any chapter is written */
+static void wav_all()
+{
+  for (int t = 0; t < 4; ++t)
+    if (wav_on(tide_use[t], ken_sw[t]))
+      wav_chk(tide_nm[t], h13[t], saiha_sw[t], hmax[t], wl_sw[t], wav_l[t]);
+  if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
+    return;
+  for (int s = 0; s < 4; ++s)
+    set_chk(lim_tnm[s], gen_in, s);
+  for (int k = 0; k < genh_in.ncase; ++k) {
+    char nm[32];
+    snprintf(nm, sizeof nm, "疲労限界 No.%d", k + 1);
+    set_chk(nm, genh_in, k);
+  }
+}
 
 int inp_chk()
 {
@@ -27,6 +70,7 @@ int inp_chk()
     for (int t = 0; t < 4; ++t)
       if (tide_use[t] != 2 && ken_sw[t][0] == 1)
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
+  wav_all();
   return 0;
 }
 

@@ -176,9 +176,9 @@ int main_drv()
 
   mem_alc();
   blk_base();
+  nm_set(); /* the input check names the tide it refuses */
   inp_chk();
   khn_sw = khn_part() >= 0 ? 1 : 0;
-  nm_set();
   kek_clr();
   gen_mode = 0;
 

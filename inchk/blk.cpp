@@ -8,6 +8,8 @@
 #include "common/knt.h"
 #include "common/rpt.h"
 
+char chk_let(int b) { return (char)('A' + (unsigned)blk_ord[b]); }
+
 static bool on_plane(int b)
 {
   for (int i = 0; i < nknt; ++i)
@@ -22,7 +24,7 @@ static void bk_keep(FILE *fp, int lines) { fprintf(fp, "$R  %2d\n", lines); }
 static void bk_head(FILE *fp, bool first, const char *tmpl, int b)
 {
   rp_dir(fp, first ? "$1" : "$0", tmpl);
-  rp_fld(fp, 0, "%cブロック", 'A' + blk_ord[b]);
+  rp_fld(fp, 0, "%cブロック", chk_let(b));
   rp_fld(fp, 1, "《%s》", blk[b].name);
 }
 

@@ -8,6 +8,7 @@
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "inchk/blk.h"
 #include "inchk/lbl.h"
 
 static void jb_sect(FILE *fp, const jib_rec &j)
@@ -142,7 +143,7 @@ void chk_knt(FILE *fp)
     fprintf(fp, "%c点  ", 'a' + i);
     for (int b = 0; b < 20; ++b) /* index order, not letter order */
       if (knt[i].on[b] == 1)
-        fprintf(fp, " %c", 'A' + blk_ord[b]);
+        fprintf(fp, " %c", chk_let(b));
     fputs("\n", fp);
   }
   fputs("@-1\n", fp);

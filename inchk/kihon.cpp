@@ -13,12 +13,13 @@ static void kh_page1(FILE *fp)
   fputs(" ◎ 検討ＳＷ  1:検討する          波 圧 時        地 震 時\n", fp);
   fputs("              0:検討しない     波の山  波の谷  港外側  港内側\n", fp);
   static const char *row[4] = {
-      "  ◇ H.W.L.                       %1d       %1d       %1d       %1d\n",
-      "  ◇ L.W.L.                       %1d       %1d       %1d       %1d\n",
-      "  ◇ H.H.W.L.                     %1d       %1d       %1d       %1d\n",
-      "  ◇ 任意潮位                     %1d       %1d       %1d       %1d\n"};
-  for (int t = 0; t < 4; ++t) /* the file says 1 examine, 2 not; the list 1 and 0 */
-    fprintf(fp, row[t], 2 - ken_sw[t][0], 2 - ken_sw[t][1], 2 - ken_sw[t][2], 2 - ken_sw[t][3]);
+      "  ◇ H.W.L.                       %1lld       %1lld       %1lld       %1lld\n",
+      "  ◇ L.W.L.                       %1lld       %1lld       %1lld       %1lld\n",
+      "  ◇ H.H.W.L.                     %1lld       %1lld       %1lld       %1lld\n",
+      "  ◇ 任意潮位                     %1lld       %1lld       %1lld       %1lld\n"};
+  /* the file says 1 examine, 2 not; the list 1 and 0; wide, so that any value read still has a difference */
+  for (int t = 0; t < 4; ++t)
+    fprintf(fp, row[t], 2LL - ken_sw[t][0], 2LL - ken_sw[t][1], 2LL - ken_sw[t][2], 2LL - ken_sw[t][3]);
   fprintf(fp, "     任意潮位名称                 [%s]\n", tide_nm4);
   fputs("\n", fp);
 

@@ -121,14 +121,13 @@ static void calm_pass(const int (&use)[4])
 
 int gen_pass()
 {
-  static const char *nm[4] = {"終局限界 H.W.L.", "終局限界 L.W.L.", "使用限界 H.W.L.", "使用限界 L.W.L."};
   e_neg_rct = 1;
   hap_sw = 0;
   gen_clr();
   gen_n = 0;
   gen_mode = 1;
   for (int s = 0; s < 4; s++)
-    snprintf(tide_nm[s], sizeof tide_nm[s], "%s", nm[s]);
+    snprintf(tide_nm[s], sizeof tide_nm[s], "%s", lim_tnm[s]);
 
   for (int s = 0; s < 4; s++) {
     tide_use[s] = gen_in.tide_use[s];

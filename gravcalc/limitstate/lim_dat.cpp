@@ -10,3 +10,4 @@ lim_rec gen_grkh[GENH_RMAX];
 int genh_n;
 int genh_kix[GENH_RMAX];
 double lim_h13[4], lim_hmax[4];
+const char *const lim_tnm[4] = {"終局限界 H.W.L.", "終局限界 L.W.L.", "使用限界 H.W.L.", "使用限界 L.W.L."};

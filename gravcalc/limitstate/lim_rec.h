@@ -64,6 +64,8 @@ extern int genh_kix[GENH_RMAX];
 
 /* H1/3 and Hmax of each slot of the limit-state set in force; 0 in calm passes */
 extern double lim_h13[4], lim_hmax[4];
+/* names of the ultimate and serviceability slots, for the tide names and the input check */
+extern const char *const lim_tnm[4];
 
 /* capture of the current case into its array and the open grk_fp */
 int khn_rec();
