@@ -17,6 +17,7 @@
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/res.h"
+#include "gravcalc/run.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hat_kt.h"
@@ -29,10 +30,6 @@
 #include "gravcalc/stability/kntzm.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
-
-std::string dat_path;
-FILE *sin_fp;
-FILE *grk_fp;
 
 std::string dat_path_rd()
 {

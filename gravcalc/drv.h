@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <string>
 
-extern std::string dat_path; /* data path from DT_PATH, names the export files */
-extern FILE *sin_fp;         /* deep-mixing export file, open for the whole run */
-extern FILE *grk_fp;         /* KHN_GRK.DAT, open during the case loop */
-
 /* reads the data path; a missing DT_PATH or an empty path is fatal */
 std::string dat_path_rd();
 

@@ -9,7 +9,7 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/drv.h"
+#include "gravcalc/run.h"
 #include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/work.h"
 

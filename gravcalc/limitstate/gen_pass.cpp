@@ -14,6 +14,7 @@
 #include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/run.h"
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/stability/jbk_sel.h"

@@ -11,6 +11,7 @@
 #include "gravcalc/drv.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/run.h"
 #include "gravcalc/stability/hsj_kt.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
