@@ -12,14 +12,6 @@ int keson_rd();
 /* KENTOH for the summary program: plane naming and prefix */
 void kentoh_wr();
 
-/* runs the enabled cases of tide slot t (none when tide_use says so),
-   setting the case indices and chapter counters before each call of run */
-void case_tide(int t, void (*run)());
-
-/* runs every enabled case in order (tide, load case, pattern), setting the case
-   indices and chapter counters before each call of run */
-void case_each(void (*run)());
-
 /* the stages of one case, in their fixed order, and its record */
 void case_run();
 

@@ -5,7 +5,7 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
-#include "gravcalc/drv.h"
+#include "gravcalc/case.h"
 #include "gravcalc/limitstate/chk_tbl.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"

@@ -8,6 +8,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/case.h"
 #include "gravcalc/drv.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/hk_wav.h"
