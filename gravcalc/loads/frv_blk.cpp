@@ -12,7 +12,6 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
 #include "gravcalc/loads/blk_kt.h"
-#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/work.h"
 
 int frv_wl(double *A, double *B)

@@ -9,7 +9,6 @@
 #include "common/knt.h"
 #include "common/rpt.h"
 #include "gravcalc/limitstate/lim_rec.h"
-#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/run.h"

@@ -12,7 +12,6 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/frv_blk.h"
-#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
 
