@@ -42,10 +42,6 @@ int bkh_tbl(int i, FILE *fp);
 int frv_kt(FILE *fp);
 int frv_tbl(int i, FILE *fp);
 
-/* the parts in print order (k = 0..19, then b = 0..19 with blk_ord[b] == k);
-   returns their number */
-int blk_seq(int seq[20]);
-
 /* Caisson and cellular-block weighing plugs in here.  Their calculators
    (defined with the caisson and cellular-block tables, kes_*.cpp, cel_*.cpp):
      step [1], kind 2:       kes_wt(b, fp)
