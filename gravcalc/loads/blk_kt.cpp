@@ -17,9 +17,8 @@
 #include "gravcalc/loads/bk_wt.h"
 #include "gravcalc/loads/frv_blk.h"
 #include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/wt_res.h"
 #include "gravcalc/work.h"
-
-wt_rec wt_res[20];
 
 static double rnd(double v) { return rnd_val(v, 0.001, 0); }
 
