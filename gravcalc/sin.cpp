@@ -10,7 +10,7 @@
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/run.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 
 double sin_sum[4][4][6];

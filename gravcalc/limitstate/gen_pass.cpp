@@ -17,6 +17,7 @@
 #include "gravcalc/run.h"
 #include "gravcalc/stability/ant_kt.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbk_sel.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"

@@ -12,7 +12,7 @@
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/run.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 
 int genh_grp;

@@ -13,7 +13,7 @@
 #include "gravcalc/kek.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/run.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 #include "tests/util.h"

@@ -14,6 +14,7 @@
 #include "gravcalc/loads/rm_frc.h"
 #include "gravcalc/run.h"
 #include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 #include "tests/gravcalc/loads/chap_fix.h"
