@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "blockdiv/drv.h"
+#include "blockdiv/sheet.h"
 #include "common/blk.h"
 #include "common/blkdv.h"
 #include "common/clip.h"

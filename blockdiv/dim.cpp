@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "blockdiv/drv.h"
+#include "blockdiv/sheet.h"
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/rpt.h"

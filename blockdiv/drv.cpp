@@ -5,6 +5,7 @@
 
 #include "blockdiv/csv.h"
 #include "blockdiv/dim.h"
+#include "blockdiv/sheet.h"
 #include "common/blk.h"
 #include "common/cur.h"
 #include "common/frame.h"
@@ -18,17 +19,7 @@
 #include "common/zm_view.h"
 #include "platform/plat.h"
 
-int bdv_t2;
-bdv_vr_t bdv_vr;
-bdv_wave_t bdv_wave;
-
 static double rnd3(double v) { return rnd_val(v, 0.001, 0); }
-
-const char *bdv_tnm(int k)
-{
-  static const char *nm[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
-  return k < 3 ? nm[k] : tide_nm4;
-}
 
 int bdv_drv()
 {

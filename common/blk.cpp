@@ -1,4 +1,4 @@
-/* blk.cpp: loader of QTVBLK.CAL and the vertex accessors of wall parts */
+/* blk.cpp: loader of QTVBLK.CAL, the vertex accessors and the print order of wall parts */
 #include "common/blk.h"
 
 #include <climits>
@@ -294,4 +294,14 @@ bool blk_used(int b)
     if (knt[j].on[b] == 1)
       return true;
   return false;
+}
+
+int blk_seq(int seq[20])
+{
+  int n = 0;
+  for (int k = 0; k < 20; k++)
+    for (int b = 0; b < 20; b++)
+      if (blk_ord[b] == k)
+        seq[n++] = b;
+  return n;
 }

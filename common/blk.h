@@ -1,4 +1,4 @@
-/* blk.h: wall parts of QTVBLK.CAL, their volume tables and the vertex accessors */
+/* blk.h: wall parts of QTVBLK.CAL, their volume tables, the vertex accessors and the print order */
 #pragma once
 
 /* One wall part. The head is common; the body fields in use depend on the
@@ -69,3 +69,6 @@ int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
+/* the parts in print order (k = 0..19, then b = 0..19 with blk_ord[b] == k);
+   returns their number */
+int blk_seq(int seq[20]);

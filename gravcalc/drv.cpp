@@ -1,4 +1,4 @@
-/* drv.cpp: the main program's driver and case loop */
+/* drv.cpp: the main program's driver and the stages of one case */
 #include "gravcalc/drv.h"
 
 #include <cstdlib>
@@ -11,12 +11,14 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/case.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
 #include "gravcalc/limitstate/kekka.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/res.h"
+#include "gravcalc/run.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hat_kt.h"
@@ -29,10 +31,6 @@
 #include "gravcalc/stability/kntzm.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
-
-std::string dat_path;
-FILE *sin_fp;
-FILE *grk_fp;
 
 std::string dat_path_rd()
 {
@@ -88,37 +86,6 @@ static void nm_set()
   snprintf(tide_nm[3], sizeof tide_nm[3], "%s", tide_nm4);
   for (int k = 0; k < 4; ++k)
     strcpy(case_nm[k], cs[k]);
-}
-
-void case_tide(int t, void (*run)())
-{
-  if (tide_use[t] == 2)
-    return;
-  for (int c = 0; c < 2; ++c) {
-    const int *sw = &ken_sw[t][2 * c];
-    if (sw[0] != 1 && sw[1] != 1)
-      continue;
-    ++chap_no;
-    pat_no = 0;
-    for (int p = 0; p < 2; ++p) {
-      if (sw[p] != 1)
-        continue;
-      /* the indices keep the last case's values after the loop */
-      cur_tide = t;
-      cur_case = c;
-      cur_pat = p;
-      ++pat_no;
-      cur_k = p + 2 * c;
-      sec_no = c == 0 ? 4 : 3;
-      run();
-    }
-  }
-}
-
-void case_each(void (*run)())
-{
-  for (int t = 0; t < 4; ++t)
-    case_tide(t, run);
 }
 
 static int res_flg; /* 0 until the first case has created the result files */

@@ -3,10 +3,6 @@
 #include <cstdio>
 #include <string>
 
-extern std::string dat_path; /* data path from DT_PATH, names the export files */
-extern FILE *sin_fp;         /* deep-mixing export file, open for the whole run */
-extern FILE *grk_fp;         /* KHN_GRK.DAT, open during the case loop */
-
 /* reads the data path; a missing DT_PATH or an empty path is fatal */
 std::string dat_path_rd();
 
@@ -15,14 +11,6 @@ int keson_rd();
 
 /* KENTOH for the summary program: plane naming and prefix */
 void kentoh_wr();
-
-/* runs the enabled cases of tide slot t (none when tide_use says so),
-   setting the case indices and chapter counters before each call of run */
-void case_tide(int t, void (*run)());
-
-/* runs every enabled case in order (tide, load case, pattern), setting the case
-   indices and chapter counters before each call of run */
-void case_each(void (*run)());
 
 /* the stages of one case, in their fixed order, and its record */
 void case_run();

@@ -9,8 +9,8 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/drv.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/run.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 
 double sin_sum[4][4][6];

@@ -1,4 +1,4 @@
-/* work.cpp: allocation of the per-plane work records */
+/* work.cpp: allocation of the per-plane work records; the crown flag */
 #include "gravcalc/work.h"
 
 #include <new>
@@ -13,6 +13,7 @@ std::vector<f_rec> f;
 std::vector<sg_rec> sg;
 std::vector<znt_rec> znt;
 std::vector<hsm_rec> hsm;
+int crn_flg;
 
 /* every record starts at zero: stages that read before they write see no stale value */
 template <class T> static void alc(std::vector<T> &a, const char *nm)

@@ -1,4 +1,4 @@
-/* work.h: per-plane work records through which the stages of one case hand over results */
+/* work.h: per-plane work records and the crown flag through which the stages of one case hand over results */
 #pragma once
 #include <vector>
 
@@ -78,6 +78,10 @@ extern std::vector<f_rec> f;
 extern std::vector<sg_rec> sg;
 extern std::vector<znt_rec> znt;
 extern std::vector<hsm_rec> hsm;
+
+/* 1 when the wave-pressure distribution of the current case reaches the
+   crown (set by the given distributions and the fishing-port formulas) */
+extern int crn_flg;
 
 /* allocates the six arrays, every field zero; a failed allocation is fatal */
 int mem_alc();

@@ -7,9 +7,9 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "gravcalc/drv.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
+#include "gravcalc/run.h"
 
 /* the caisson described: the first that stands on some examination plane */
 int khn_part()

@@ -7,12 +7,12 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
-#include "gravcalc/drv.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/loads/hk_wav.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/run.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 
 int genh_grp;

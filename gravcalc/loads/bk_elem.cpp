@@ -6,7 +6,7 @@
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
-#include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/wt_res.h"
 
 static double rnd(double v) { return rnd_val(v, 0.001, 0); }
 

@@ -17,21 +17,10 @@
 #include "gravcalc/loads/bk_wt.h"
 #include "gravcalc/loads/frv_blk.h"
 #include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/wt_res.h"
 #include "gravcalc/work.h"
 
-wt_rec wt_res[20];
-
 static double rnd(double v) { return rnd_val(v, 0.001, 0); }
-
-int blk_seq(int seq[20])
-{
-  int n = 0;
-  for (int k = 0; k < 20; k++)
-    for (int b = 0; b < 20; b++)
-      if (blk_ord[b] == k)
-        seq[n++] = b;
-  return n;
-}
 
 /* a part the stage weighs: in use and standing on some plane */
 static char blk_let(int b) { return (char)('A' + blk_ord[b]); }

@@ -9,8 +9,8 @@
 #include "common/jkn.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/kes_wt.h"
+#include "gravcalc/loads/wt_res.h"
 
 static double r3(double v) { return rnd_val(v, 0.001, 0); }
 

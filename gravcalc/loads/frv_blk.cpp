@@ -11,8 +11,8 @@
 #include "common/knt.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
-#include "gravcalc/loads/blk_kt.h"
-#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/cel_wt.h"
+#include "gravcalc/loads/kes_fr.h"
 #include "gravcalc/work.h"
 
 int frv_wl(double *A, double *B)

@@ -17,8 +17,6 @@
 #include "gravcalc/loads/rm_frc.h"
 #include "gravcalc/work.h"
 
-int crn_flg;
-
 /* a path whose loads are not computed here leaves no load on any plane,
    never the values of an earlier case */
 static void no_load(bool dist, bool uplift)

@@ -6,7 +6,7 @@
 #include "common/frame.h"
 #include "common/rnd.h"
 #include "common/wav.h"
-#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/work.h"
 
 int hg_type;
 double hg_wh, hg_l, hg_h, hg_d, hg_dl0, hg_p1, hg_p2, hg_pb, hg_pu, hg_pt;

@@ -6,7 +6,6 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/work.h"
 
 void hk_inp_d(hk_dst &d, const hap_rec &r, double zp)

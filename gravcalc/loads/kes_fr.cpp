@@ -9,7 +9,7 @@
 #include "common/jkn.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/wt_res.h"
 
 static double r3(double v) { return rnd_val(v, 0.001, 0); }
 

@@ -2,12 +2,7 @@
 #pragma once
 #include <cstdio>
 
-#include "common/rpt.h"
-
 /* the chapter QV%1d%1d5ANT.PDT of the current case; returns 0 */
 int ant_kt();
 /* plane i's table B_ANT%1d%1d%c.PFM, named in the open chapter; returns 0 */
 int ant_tbl(int i, FILE *fp);
-/* the head and load rows of plane i's force table, down to the total row;
-   vert prints the vertical wave force of a sloping top */
-void ant_rows(pfm_t &t, int i, bool vert);

@@ -9,13 +9,11 @@
 #include "common/jkn.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbk_sel.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
 #include "platform/plat.h"
-
-double hsj_p1, hsj_p2, hsj_b, hsj_bd, hsj_x, hsj_e, hsj_th, hsj_bx;
-int hsj_dist;
 
 static double rnd(double v) { return rnd_val(v, 0.001, 0); }
 static double up(double v) { return rnd_val(v, 0.001, 2); } /* a reaction is never understated */

@@ -8,7 +8,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rnd.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
 

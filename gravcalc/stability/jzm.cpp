@@ -12,7 +12,7 @@
 #include "common/rpt.h"
 #include "common/zm_view.h"
 #include "gravcalc/stability/gzm.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbs_dsp.h"
 
 double jzm_q;

@@ -11,7 +11,7 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/stability/ant_kt.h"
+#include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan_fig.h"
 #include "gravcalc/work.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "blockdiv/drv.h"
+#include "blockdiv/sheet.h"
 #include "common/blk.h"
 #include "common/cur.h"
 #include "common/hap.h"

@@ -8,7 +8,7 @@
 #include "common/jkn.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
-#include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/wt_res.h"
 #include "tests/util.h"
 
 namespace {

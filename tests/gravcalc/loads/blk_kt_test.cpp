@@ -12,7 +12,7 @@
 #include "common/rpt.h"
 #include "gravcalc/loads/blk_kt.h"
 #include "gravcalc/loads/frv_blk.h"
-#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/wt_res.h"
 #include "gravcalc/work.h"
 #include "tests/util.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/rnd.h"
-#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/work.h"
 #include "tests/util.h"
 
 static double r3(double v) { return rnd_val(v, 0.001, 0); }

@@ -6,7 +6,6 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "gravcalc/loads/hat_kt.h"
 #include "gravcalc/loads/hat_tbl.h"
 #include "gravcalc/work.h"
 #include "tests/gravcalc/loads/chap_fix.h"

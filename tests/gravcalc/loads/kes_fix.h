@@ -8,7 +8,7 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/rpt.h"
-#include "gravcalc/loads/blk_kt.h"
+#include "gravcalc/loads/wt_res.h"
 #include "tests/util.h"
 
 class KesFix : public TmpDir {

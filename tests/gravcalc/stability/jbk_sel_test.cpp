@@ -6,7 +6,7 @@
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbk_sel.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"

@@ -8,7 +8,7 @@
 #include "common/knt.h"
 #include "common/rpt.h"
 #include "common/zm_view.h"
-#include "gravcalc/stability/hsj_kt.h"
+#include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/stability/jzm.h"
 #include "tests/zk_fix.h"

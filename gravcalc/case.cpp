@@ -1,0 +1,36 @@
+/* case.cpp: the case loop over the enabled cases, shared by the ordinary run and the limit-state passes */
+#include "gravcalc/case.h"
+
+#include "common/cur.h"
+#include "common/jkn.h"
+
+void case_tide(int t, void (*run)())
+{
+  if (tide_use[t] == 2)
+    return;
+  for (int c = 0; c < 2; ++c) {
+    const int *sw = &ken_sw[t][2 * c];
+    if (sw[0] != 1 && sw[1] != 1)
+      continue;
+    ++chap_no;
+    pat_no = 0;
+    for (int p = 0; p < 2; ++p) {
+      if (sw[p] != 1)
+        continue;
+      /* the indices keep the last case's values after the loop */
+      cur_tide = t;
+      cur_case = c;
+      cur_pat = p;
+      ++pat_no;
+      cur_k = p + 2 * c;
+      sec_no = c == 0 ? 4 : 3;
+      run();
+    }
+  }
+}
+
+void case_each(void (*run)())
+{
+  for (int t = 0; t < 4; ++t)
+    case_tide(t, run);
+}
