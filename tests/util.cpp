@@ -12,6 +12,7 @@
 
 #include "common/cur.h"
 #include "common/rpt.h"
+#include "platform/plat.h"
 
 namespace fs = std::filesystem;
 
@@ -21,6 +22,7 @@ void TmpDir::SetUp()
   char tpl[] = "/tmp/gwtest.XXXXXX";
   dir = mkdtemp(tpl);
   fs::current_path(dir);
+  plat_reset(); /* each test is a run of its own in its own folder */
 }
 
 void TmpDir::TearDown()
