@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "common/cur.h"
+#include "common/frame.h"
 #include "common/rpt.h"
 #include "platform/plat.h"
 
@@ -23,12 +24,18 @@ void TmpDir::SetUp()
   dir = mkdtemp(tpl);
   fs::current_path(dir);
   plat_reset(); /* each test is a run of its own in its own folder */
+  rp_dmy_tap(nullptr);
 }
 
 void TmpDir::TearDown()
 {
   fs::current_path(old);
   fs::remove_all(dir);
+}
+
+void dmy_keep()
+{
+  rp_dmy_tap([](const char *name) { return out_open(name); });
 }
 
 std::string rd_file(const std::string &path)
