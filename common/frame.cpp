@@ -53,7 +53,11 @@ int ln_trim(char *buf, int size)
   return 0;
 }
 
-int pre_ini() { return 0; }
+int pre_ini()
+{
+  plat_reset(); /* a run lists its folders afresh */
+  return 0;
+}
 
 void run_prog(int (*drv)())
 {

@@ -11,6 +11,7 @@ extern const char *err_cap; /* caption of fatal messages: "error", ressum "Messa
 /* every LF of the buffer becomes NUL, then its last byte */
 int ln_trim(char *buf, int size);
 
+/* start of a run, before the condition files are loaded: the folder listings are dropped */
 int pre_ini();
 
 /* marks the run failed in mode.flg (a flag that cannot be written ends it

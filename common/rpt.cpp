@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdarg>
+#include <cstring>
 
 #include "common/cur.h"
 #include "common/frame.h"
@@ -26,6 +27,28 @@ const char *pdt_nm(const char *own) { return dummy() ? "QV_PDT.DMY" : own; }
 const char *pfm_nm(const char *own) { return dummy() ? "B_DUMMY.PFM" : own; }
 const char *pzk_nm(const char *own) { return dummy() ? "B_DUMMY.PZK" : own; }
 
+static FILE *(*dmy_tap)(const char *) = nullptr;
+
+void rp_dmy_tap(FILE *(*open)(const char *name)) { dmy_tap = open; }
+
+static ssize_t dmy_wr(void *, const char *, size_t n) { return (ssize_t)n; }
+
+FILE *rp_open(const char *name)
+{
+  bool dmy = false;
+  for (const char *d : {"QV_PDT.DMY", "B_DUMMY.PFM", "B_DUMMY.PZK"})
+    dmy = dmy || strcmp(name, d) == 0;
+  if (!dmy)
+    return out_open(name);
+  if (dmy_tap)
+    return dmy_tap(name);
+  cookie_io_functions_t io = {nullptr, dmy_wr, nullptr, nullptr}; /* nothing reads them: no file at all */
+  FILE *fp = fopencookie(nullptr, "w", io);
+  if (!fp)
+    err_endf("ファイル (%s) が作成できません。", name);
+  return fp;
+}
+
 int pdt_hdr(FILE *fp)
 {
   fprintf(fp, "%4d%4d%4d%4d%4d%4d        %s\n", run_dt[0], run_dt[1], run_dt[2], run_dt[3],
@@ -35,7 +58,7 @@ int pdt_hdr(FILE *fp)
 
 FILE *pdt_open(const char *own, const char *title)
 {
-  FILE *fp = out_open(pdt_nm(own));
+  FILE *fp = rp_open(pdt_nm(own));
   fprintf(fp, "%s\n", title);
   pdt_hdr(fp);
   return fp;
@@ -121,7 +144,7 @@ void pfm_plane(pfm_t &t, const char *fmt, int i, FILE *fp)
 
 void pfm_end(pfm_t &t, int count, const char *cnt_fmt)
 {
-  FILE *fp = out_open(t.file.c_str());
+  FILE *fp = rp_open(t.file.c_str());
   fprintf(fp, "%s\n", t.head.c_str());
   fprintf(fp, cnt_fmt, count < 0 ? (int)t.ln.size() : count);
   fputc('\n', fp);
@@ -133,7 +156,7 @@ void pfm_end(pfm_t &t, int count, const char *cnt_fmt)
 FILE *pzk_open(const char *own, int height)
 {
   const char *nm = pzk_nm(own);
-  FILE *fp = out_open(nm);
+  FILE *fp = rp_open(nm);
   fprintf(fp, "%s\n46  %2d\n", nm, height);
   return fp;
 }

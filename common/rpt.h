@@ -17,6 +17,12 @@ const char *pdt_nm(const char *own);
 const char *pfm_nm(const char *own);
 const char *pzk_nm(const char *own);
 
+/* an output file of the writers (closed with out_close); the dummy names go to a
+   stream that formats and discards, so the limit-state passes leave no dummy file */
+FILE *rp_open(const char *name);
+/* tests see the dummy outputs: open gives the stream they go to (nullptr: discarded) */
+void rp_dmy_tap(FILE *(*open)(const char *name));
+
 /* line 2 of a report data file */
 int pdt_hdr(FILE *fp);
 

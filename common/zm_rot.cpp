@@ -135,10 +135,10 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
   /* a drawing half replaced would be lost to the report; the turned file
      keeps the name the drawing has on disk */
   std::string dst = plat_path(name, false);
-  if (remove(dst.c_str()) != 0)
+  if (plat_remove(dst.c_str()) != 0)
     err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
   std::string src = plat_path("ZUMEN.TMP", false);
-  if (rename(src.c_str(), dst.c_str()) != 0)
+  if (plat_rename(src.c_str(), dst.c_str()) != 0)
     err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
   return 0;
 }

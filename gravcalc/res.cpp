@@ -2,7 +2,6 @@
 #include "gravcalc/res.h"
 
 #include <cstdio>
-#include <filesystem>
 
 #include "common/cur.h"
 #include "common/frame.h"
@@ -94,10 +93,6 @@ int hsk_out(int flag)
 
 void res_clr()
 {
-  for (const char *nm : {"QTVCHK.DAT", "QTVHSK.DAT"}) {
-    std::string p = plat_path(nm, false);
-    std::error_code ec;
-    if (!p.empty())
-      std::filesystem::remove(p, ec);
-  }
+  for (const char *nm : {"QTVCHK.DAT", "QTVHSK.DAT"})
+    plat_remove(nm);
 }

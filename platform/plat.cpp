@@ -7,6 +7,10 @@
 #include <dirent.h>
 #include <iconv.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <unordered_map>
+#include <vector>
 
 std::string plat_utf8(std::string_view in)
 {
@@ -61,37 +65,115 @@ plat_tm plat_now()
   return {lt.tm_year % 100, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec};
 }
 
-static bool same_nocase(const char *a, const char *b)
+/* names compare without case as on Windows: ASCII letters only */
+static std::string nm_fold(const std::string &s)
 {
-  for (; *a && *b; ++a, ++b) {
-    unsigned char x = (unsigned char)*a, y = (unsigned char)*b;
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y)
-      return false;
+  std::string f(s);
+  for (char &c : f)
+    if (c >= 'A' && c <= 'Z')
+      c += 32;
+  return f;
+}
+
+/* the entries of a folder by folded name, in the order the folder lists them;
+   read once a run, then kept by what this process creates, renames and removes */
+using dir_ls = std::unordered_map<std::string, std::vector<std::string>>;
+
+static std::unordered_map<std::string, dir_ls> &dir_tab()
+{
+  static std::unordered_map<std::string, dir_ls> t;
+  return t;
+}
+
+void plat_reset() { dir_tab().clear(); }
+
+/* the key of a folder: its path from the root, so a change of the
+   current folder does not mix two folders' listings */
+static std::string dir_key(const std::string &dir)
+{
+  if (!dir.empty() && dir[0] == '/')
+    return dir;
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd))
+    return dir.empty() ? "." : dir;
+  std::string k(cwd);
+  if (!dir.empty())
+    k += (k.back() == '/' ? "" : "/") + dir;
+  return k;
+}
+
+/* the listing of dir, read on its first use; nullptr when it cannot be read */
+static dir_ls *dir_get(const std::string &dir)
+{
+  std::string k = dir_key(dir);
+  auto it = dir_tab().find(k);
+  if (it != dir_tab().end())
+    return &it->second;
+  DIR *d = opendir(dir.empty() ? "." : dir.c_str());
+  if (!d)
+    return nullptr; /* tried again next time: the folder may come later */
+  dir_ls &ls = dir_tab()[k];
+  while (struct dirent *e = readdir(d)) {
+    std::string n = e->d_name;
+    if (n != "." && n != "..")
+      ls[nm_fold(n)].push_back(n);
   }
-  return *a == *b;
+  closedir(d);
+  return &ls;
+}
+
+/* a path into its folder and its last name; "" is the current folder */
+static void path_split(const std::string &path, std::string &dir, std::string &leaf)
+{
+  size_t sl = path.rfind('/');
+  dir = sl == std::string::npos ? "" : sl == 0 ? "/" : path.substr(0, sl);
+  leaf = sl == std::string::npos ? path : path.substr(sl + 1);
+}
+
+/* the listing follows what this process does to the folder */
+static void ls_add(const std::string &path)
+{
+  std::string dir, leaf;
+  path_split(path, dir, leaf);
+  auto it = dir_tab().find(dir_key(dir));
+  if (it == dir_tab().end())
+    return; /* not listed yet: the listing will see it */
+  std::vector<std::string> &v = it->second[nm_fold(leaf)];
+  for (const std::string &n : v)
+    if (n == leaf)
+      return;
+  v.push_back(leaf);
+}
+
+static void ls_del(const std::string &path)
+{
+  std::string dir, leaf;
+  path_split(path, dir, leaf);
+  dir_tab().erase(dir_key(path)); /* a folder removed or moved takes its listing along */
+  auto it = dir_tab().find(dir_key(dir));
+  if (it == dir_tab().end())
+    return;
+  auto e = it->second.find(nm_fold(leaf));
+  if (e == it->second.end())
+    return;
+  std::erase(e->second, leaf);
+  if (e->second.empty())
+    it->second.erase(e);
 }
 
 /* the entry of dir that matches name without case; the exact name first */
 static std::string find_entry(const std::string &dir, const std::string &name)
 {
-  std::string full = dir.empty() ? name : dir + "/" + name;
-  struct stat st;
-  if (lstat(full.c_str(), &st) == 0)
+  dir_ls *ls = dir_get(dir);
+  if (!ls)
     return name;
-  DIR *d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d)
+  auto it = ls->find(nm_fold(name));
+  if (it == ls->end())
     return name;
-  std::string hit = name;
-  while (struct dirent *e = readdir(d)) {
-    if (same_nocase(e->d_name, name.c_str())) {
-      hit = e->d_name;
-      break;
-    }
-  }
-  closedir(d);
-  return hit;
+  for (const std::string &n : it->second)
+    if (n == name)
+      return name;
+  return it->second.front();
 }
 
 std::string plat_path(const char *name, bool create)
@@ -221,6 +303,8 @@ FILE *plat_open(const char *name, const char *mode)
     return nullptr;
   }
   FILE *fp = fopen(path.c_str(), bm.c_str());
+  if (fp && wr)
+    ls_add(path);
   if (!fp || strchr(mode, 'b'))
     return fp;
   cookie_io_functions_t io = {txt_read, txt_write, nullptr, txt_close};
@@ -245,4 +329,24 @@ std::string plat_close_all()
       bad = nm;
   }
   return bad;
+}
+
+int plat_remove(const char *name)
+{
+  std::string path = plat_path(name, false);
+  int r = remove(path.c_str());
+  if (r == 0)
+    ls_del(path);
+  return r;
+}
+
+int plat_rename(const char *from, const char *to)
+{
+  std::string src = plat_path(from, false), dst = plat_path(to, true);
+  int r = rename(src.c_str(), dst.c_str());
+  if (r == 0) {
+    ls_del(src);
+    ls_add(dst);
+  }
+  return r;
 }

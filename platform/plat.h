@@ -21,8 +21,19 @@ plat_tm plat_now();
 void plat_set_clock(plat_tm (*fn)()); /* nullptr restores the wall clock */
 
 /* Windows path of the system (backslashes, names matched without case)
-   to the path of the file on this machine; create: the name a new file gets */
+   to the path of the file on this machine; create: the name a new file gets.
+   Each folder is listed once a run and then kept up to date with the files
+   this process creates, renames and removes through this layer: the working
+   folder belongs to the run, and another process that changes it during the
+   run is not seen */
 std::string plat_path(const char *name, bool create);
+
+/* start of a run: the folders are listed afresh when next looked up */
+void plat_reset();
+
+/* remove and rename with Windows names; they return what remove and rename do */
+int plat_remove(const char *name);
+int plat_rename(const char *from, const char *to);
 
 /* fopen with Windows semantics: names matched without case, text mode
    (CR LF <-> LF, 0x1A ends a read) unless the mode holds 'b' */

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include "common/cur.h"
+#include "common/frame.h"
 #include "common/rpt.h"
+#include "platform/plat.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +23,19 @@ void TmpDir::SetUp()
   char tpl[] = "/tmp/gwtest.XXXXXX";
   dir = mkdtemp(tpl);
   fs::current_path(dir);
+  plat_reset(); /* each test is a run of its own in its own folder */
+  rp_dmy_tap(nullptr);
 }
 
 void TmpDir::TearDown()
 {
   fs::current_path(old);
   fs::remove_all(dir);
+}
+
+void dmy_keep()
+{
+  rp_dmy_tap([](const char *name) { return out_open(name); });
 }
 
 std::string rd_file(const std::string &path)

@@ -46,6 +46,11 @@ template <class F> std::string capture(F f)
 /* the name of an example folder as a test name ("caisson-breakwater" -> "caissonbreakwater") */
 std::string ex_tname(const ::testing::TestParamInfo<const char *> &i);
 
+/* the dummy outputs of the limit-state passes written into the folder (they are
+   discarded otherwise), for the tests that read what the writers put there;
+   every TmpDir test starts with them discarded */
+void dmy_keep();
+
 /* a report data file with line 2, the run date and time, masked */
 std::string pdt_mask(const std::string &s);
 /* replaces line n (1-based) of a CR LF text file */

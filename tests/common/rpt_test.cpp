@@ -80,6 +80,7 @@ TEST_F(Rpt, DrawingHeadFrameAndCoordinates)
 TEST_F(Rpt, LimitStatePassesWriteDummies)
 {
   gen_mode = 1;
+  dmy_keep();
   FILE *fp = pdt_open("QV001HAT.PDT", "t");
   rp_dir(fp, "$0", pfm_nm("B_HAT001.PFM"));
   fclose(fp);

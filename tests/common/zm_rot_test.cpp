@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/zm_rot.h"
+#include "platform/plat.h"
 #include "tests/util.h"
 
 using ZmRot = TmpDir;
@@ -102,6 +103,7 @@ TEST_F(ZmRot, ZumenDatValue)
   } cs[] = {{"1\r\n", 1}, {"0001\r\n", 1}, {"00001\r\n", 0}, {"0\r\n", 0}, {"12\r\n", 12}, {"abc\r\n", 0}};
   for (const auto &c : cs) {
     wr_file("zumen.dat", c.txt);
+    plat_reset(); /* as a new run finds it */
     EXPECT_EQ(zm_turn(), c.turn) << c.txt;
   }
 }

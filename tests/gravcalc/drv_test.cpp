@@ -211,6 +211,7 @@ TEST_F(DrvFiles, KesonFirstFourCharacters)
   const std::pair<const char *, int> tbl[] = {{"0005", 5}, {"123456", 1234}, {"abc", 0}, {"", 0}};
   for (auto &[txt, want] : tbl) {
     wr_file("keson", crlf(std::string(txt) + "\n9\n"));
+    plat_reset(); /* as a new run finds it */
     EXPECT_EQ(keson_rd(), want) << txt;
   }
 }
@@ -224,6 +225,7 @@ TEST_F(DrvFiles, KentohBytes)
   std::filesystem::remove("KENTOH"); /* an earlier run's file, named in another case, is replaced */
   kentoh_n = 12;
   wr_file("kentoh", "longer content of an earlier run\r\n\r\n");
+  plat_reset(); /* as the next run finds it */
   kentoh_wr();
   EXPECT_EQ(rd_file("kentoh"), "12      \r\nSec.    \r\n");
 }

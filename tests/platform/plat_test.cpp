@@ -15,6 +15,7 @@ TEST_F(Plat, NamesMatchWithoutCase)
   fclose(fp);
   std::filesystem::create_directory("Data");
   wr_file("Data/Proj.SIN", "");
+  plat_reset(); /* made behind the platform's back: seen by the next run */
   EXPECT_EQ(plat_path("data\\PROJ.sin", false), "Data/Proj.SIN");
   EXPECT_EQ(plat_open("missing.cal", "rt"), nullptr);
   std::filesystem::create_directory("KESON");

@@ -306,6 +306,7 @@ TEST_F(Stage, UniformPolygonIsDividedOnce)
 TEST_F(Stage, LimitStatePassesWriteDummies)
 {
   gen_mode = 1;
+  dmy_keep();
   run(0, 0);
   EXPECT_NE(rd_file("QV_PDT.DMY").find("$0  B_DUMMY.PFM"), std::string::npos);
   EXPECT_EQ(rd_file("B_DUMMY.PFM").substr(0, 13), "B_DUMMY.PFM\r\n");

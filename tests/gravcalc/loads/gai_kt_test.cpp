@@ -265,6 +265,7 @@ TEST_F(Gai, DummyFilesInTheLimitStatePasses)
 {
   item(0, 0, "P", 20, 0, 3, 0);
   gen_mode = 1;
+  dmy_keep();
   EXPECT_EQ(gai_kt(), 0);
   gen_mode = 0;
   EXPECT_TRUE(std::filesystem::exists("QV_PDT.DMY"));

@@ -238,6 +238,7 @@ TEST_F(Example, CrownFlagOfAnEarlierCaseIsCleared)
 TEST_F(Example, LimitStatePassWritesDummies)
 {
   gen_mode = 1;
+  dmy_keep();
   run(0, 0, 2);
   gen_mode = 0;
   EXPECT_EQ(written(), (std::vector<std::string>{"B_DUMMY.PFM", "B_DUMMY.PZK", "QV_PDT.DMY"}));

@@ -240,6 +240,7 @@ TEST_F(Tbl, LimitStatePassNamesTheDummy)
 {
   seg1(0, 3, 5.0, 0.0, 0.0, 50.0, 0.0);
   gen_mode = 1;
+  dmy_keep();
   hat_tbl(0, fp);
   gen_mode = 0;
   EXPECT_EQ(rd_file("B_DUMMY.PFM").substr(0, 13), "B_DUMMY.PFM\r\n");

@@ -178,6 +178,7 @@ TEST_F(ShFig, LimitStatePassWritesTheDummy)
 {
   wr_file("NAMI", nami(std::vector<std::vector<std::pair<double, double>>>(11)));
   gen_mode = 2;
+  dmy_keep();
   sh_fig();
   gen_mode = 0;
   EXPECT_EQ(lines(rd_file("B_DUMMY.PZK"))[0], "B_DUMMY.PZK");

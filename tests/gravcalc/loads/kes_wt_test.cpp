@@ -373,6 +373,7 @@ TEST_F(KesWt, LimitStatePassWritesTheDummyTable)
 {
   box(0, 2);
   gen_mode = 1;
+  dmy_keep();
   EXPECT_EQ(run(0), "$0  B_DUMMY.PFM\n$0  B_DUMMY.PFM\n");
   EXPECT_EQ(tbl_lines("B_DUMMY.PFM")[0], "B_DUMMY.PFM");
 }

@@ -295,6 +295,7 @@ TEST_F(Rm, LimitStatePassNamesTheDummy)
 {
   rm_frc(0);
   gen_mode = 1;
+  dmy_keep();
   rm_rep(0, fp);
   gen_mode = 0;
   EXPECT_EQ(rd_file("B_DUMMY.PFM").substr(0, 17), "B_DUMMY.PFM\r\n12\r\n");

@@ -181,6 +181,7 @@ TEST_F(Ant, Chapter)
   EXPECT_EQ(g[1].znt_on, 0);
 
   gen_mode = 2; /* the limit-state passes: the same into the dummy files */
+  dmy_keep();
   EXPECT_EQ(ant_kt(), 0);
   gen_mode = 0;
   std::string d = rd_file("QV_PDT.DMY");

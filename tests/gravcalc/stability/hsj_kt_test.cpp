@@ -254,6 +254,7 @@ TEST_F(Hsj, DummyChapterInTheLimitStatePasses)
 {
   set(6000, 1500, 1000, 10);
   gen_mode = 1;
+  dmy_keep();
   EXPECT_EQ(hsj_kt(), 0);
   gen_mode = 0;
   EXPECT_DOUBLE_EQ(hsj_p1, 130);

@@ -482,6 +482,7 @@ TEST_F(Zan, StageRunsTheChecks)
 TEST_F(Zan, DummyFiles)
 {
   gen_mode = 1;
+  dmy_keep();
   std::string ch = chap(zan_ura);
   EXPECT_NE(ch.find("\n$0  B_DUMMY.PFM\r\n$0                  B_DUMMY.PZK\r\n"), std::string::npos);
   EXPECT_EQ(rd_file("B_DUMMY.PFM").substr(0, 17), "B_DUMMY.PFM\r\n25\r\n");

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Benchmark, not a test: gravcalc on the examples and on a large design (tools/mk_large.sh)
+# against a plain copy of the files it writes. Per design, from N paired runs (default 5):
+# the output files, the median wall time of the run, of `cp` of its outputs into a fresh
+# folder and of their ratio, the time per output file and the peak memory of the run.
+# Usage: bash scripts/bench.sh [N]   (GRAVCALC=path benchmarks that program instead of build/'s)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+n=${1:-5}
+if [ -z "${GRAVCALC:-}" ]; then
+  cmake -S . -B build >/dev/null
+  cmake --build build -j"$(nproc)" --target gravcalc >/dev/null
+fi
+exe=${GRAVCALC:-$root/build/bin/gravcalc}
+tmp=$(mktemp -d /tmp/gwbench.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+bash tools/mk_large.sh "$tmp/large" >/dev/null
+
+now() { date +%s%N; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# one paired run of design folder $1: "files run_us cp_us peak_kb"
+pair() {
+  local src=$1 w=$tmp/run c=$tmp/copy
+  rm -rf "$w" "$c"
+  cp -r "$src" "$w"
+  mkdir "$c"
+  local peak=- t0 t1 t2 t3
+  sync -f "$tmp" # the setup's writes are not the run's
+  t0=$(now)
+  if [ -x /usr/bin/time ]; then
+    (cd "$w" && /usr/bin/time -f %M -o "$tmp/rss" "$exe" 2>/dev/null) || true
+  else
+    (cd "$w" && "$exe" 2>/dev/null) || true
+  fi
+  t1=$(now)
+  [ -x /usr/bin/time ] && peak=$(tail -1 "$tmp/rss")
+  local outs=()
+  for f in "$w"/*; do [ -e "$src/${f##*/}" ] || outs+=("$f"); done
+  sync -f "$tmp" # nor are the run's those of the copy
+  t2=$(now)
+  cp -- "${outs[@]}" "$c"/
+  t3=$(now)
+  echo "${#outs[@]} $(((t1 - t0) / 1000)) $(((t3 - t2) / 1000)) $peak"
+}
+
+printf '%-24s %6s %9s %9s %7s %9s %8s\n' design files run_ms cp_ms run/cp us/file peak_kb
+declare -A per
+for d in examples/*/ "$tmp/large/"; do
+  name=$(basename "$d")
+  : >"$tmp/pairs"
+  for ((i = 0; i < n; i++)); do pair "$d" >>"$tmp/pairs"; done
+  files=$(awk '{ print $1 }' "$tmp/pairs" | median)
+  run=$(awk '{ print $2 }' "$tmp/pairs" | median)
+  cpt=$(awk '{ print $3 }' "$tmp/pairs" | median)
+  ratio=$(awk '{ print $2 / $3 }' "$tmp/pairs" | median)
+  peak=$(awk '{ print $4 }' "$tmp/pairs" | sort -n | tail -1)
+  per[$name]=$(awk -v r="$run" -v f="$files" 'BEGIN { print r / f }')
+  printf '%-24s %6d %9.1f %9.1f %7.2f %9.1f %8s\n' "$name" "$files" "$(awk -v v="$run" 'BEGIN { print v / 1000 }')" \
+    "$(awk -v v="$cpt" 'BEGIN { print v / 1000 }')" "$ratio" "${per[$name]}" "$peak"
+done
+awk -v l="${per[large]}" -v c="${per[caisson-breakwater]}" \
+  'BEGIN { printf "per-file time, large / caisson-breakwater: %.2f\n", l / c }'

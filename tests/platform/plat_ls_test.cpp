@@ -1,0 +1,117 @@
+/* the folder listings behind the Windows names: read once a run, kept by the run's own changes */
+#include <filesystem>
+
+#include "common/frame.h"
+#include "platform/plat.h"
+#include "tests/util.h"
+
+namespace fs = std::filesystem;
+
+using PlatLs = TmpDir;
+
+namespace {
+
+void mk(const char *name) /* a file created through the platform layer */
+{
+  FILE *fp = plat_open(name, "wt");
+  ASSERT_NE(fp, nullptr) << name;
+  fputs("x\n", fp);
+  fclose(fp);
+}
+
+} // namespace
+
+/* an existing name in another case is used, in the working folder and in a folder below it;
+   the exact name wins over a twin that differs only in case; a name that exists nowhere is
+   created as given */
+TEST_F(PlatLs, OtherCaseFindsTheEntry)
+{
+  wr_file("QTVJKN.CAL", "");
+  wr_file("Keson", "");
+  wr_file("keson", "");
+  fs::create_directory("Data");
+  wr_file("Data/Proj.SIN", "");
+  const std::pair<const char *, const char *> tbl[] = {
+      {"qtvjkn.cal", "QTVJKN.CAL"}, {"QtvJkn.Cal", "QTVJKN.CAL"},    {"keson", "keson"},
+      {"Keson", "Keson"},           {"data\\proj.sin", "Data/Proj.SIN"}, {"DATA/PROJ.SIN", "Data/Proj.SIN"},
+      {"new.pdt", "new.pdt"},       {"data\\New.Pdt", "Data/New.Pdt"}, {"none\\x.cal", "none/x.cal"},
+  };
+  for (auto &[in, want] : tbl)
+    EXPECT_EQ(plat_path(in, false), want) << in;
+}
+
+/* a file the run creates is found in any case from then on, also where the folder was
+   listed before it existed; a second create in another case replaces it */
+TEST_F(PlatLs, CreatedFileIsFoundInAnyCase)
+{
+  fs::create_directory("Sub");
+  EXPECT_EQ(plat_path("qv001hat.pdt", false), "qv001hat.pdt"); /* lists the folder */
+  EXPECT_EQ(plat_path("sub/b_dv.csv", false), "Sub/b_dv.csv");
+  mk("QV001HAT.PDT");
+  mk("sub/B_DV.CSV");
+  EXPECT_EQ(plat_path("qv001hat.pdt", false), "QV001HAT.PDT");
+  EXPECT_EQ(plat_path("Qv001Hat.Pdt", true), "QV001HAT.PDT");
+  EXPECT_EQ(plat_path("SUB\\b_dv.csv", false), "Sub/B_DV.CSV");
+  mk("qv001hat.pdt");
+  EXPECT_FALSE(fs::exists("qv001hat.pdt"));
+  FILE *fp = plat_open("QV001hat.PDT", "rt");
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
+}
+
+/* a file renamed or removed through the platform layer is not found under its old
+   name: a later create takes the name as given, not the old one */
+TEST_F(PlatLs, RenamedOrRemovedFileIsGone)
+{
+  mk("ZUMEN.TMP");
+  mk("B_GZM00A.PZK");
+  ASSERT_EQ(plat_rename("zumen.tmp", "b_gzm00a.pzk"), 0); /* replaces its case twin */
+  EXPECT_EQ(plat_path("zumen.tmp", false), "zumen.tmp");
+  EXPECT_EQ(plat_open("zumen.tmp", "rt"), nullptr);
+  EXPECT_EQ(plat_path("b_gzm00a.pzk", false), "B_GZM00A.PZK");
+  EXPECT_FALSE(fs::exists("ZUMEN.TMP"));
+
+  ASSERT_EQ(plat_rename("B_GZM00A.PZK", "Moved.PZK"), 0);
+  EXPECT_EQ(plat_path("b_gzm00a.pzk", false), "b_gzm00a.pzk");
+  EXPECT_EQ(plat_path("MOVED.pzk", false), "Moved.PZK");
+
+  ASSERT_EQ(plat_remove("moved.pzk"), 0);
+  EXPECT_FALSE(fs::exists("Moved.PZK"));
+  EXPECT_EQ(plat_path("moved.pzk", false), "moved.pzk");
+  mk("moved.pzk");
+  EXPECT_TRUE(fs::exists("moved.pzk"));
+  EXPECT_NE(plat_remove("gone.dat"), 0);
+}
+
+/* a folder changed between two runs is listed afresh by the second; within one run the
+   listing stands (the folder belongs to the run) */
+TEST_F(PlatLs, FolderChangedBetweenRunsIsListedAfresh)
+{
+  wr_file("OLD.CAL", "");
+  EXPECT_EQ(plat_path("old.cal", false), "OLD.CAL");
+  wr_file("LATE.CAL", "");
+  fs::remove("OLD.CAL");
+  EXPECT_EQ(plat_path("late.cal", false), "late.cal"); /* not listed in this run */
+  pre_ini();                                            /* the next run */
+  EXPECT_EQ(plat_path("late.cal", false), "LATE.CAL");
+  EXPECT_EQ(plat_path("old.cal", false), "old.cal");
+  FILE *fp = plat_open("late.cal", "rt");
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
+}
+
+/* the listing belongs to the folder, not to the name ".": a run that moves into another
+   folder sees that folder's names */
+TEST_F(PlatLs, EachFolderHasItsOwnListing)
+{
+  fs::create_directory("a");
+  fs::create_directory("b");
+  wr_file("a/QTVKNT.CAL", "");
+  wr_file("b/qtvknt.cal", "");
+  fs::current_path("a");
+  EXPECT_EQ(plat_path("qtvknt.cal", false), "QTVKNT.CAL");
+  fs::current_path("../b");
+  EXPECT_EQ(plat_path("QTVKNT.CAL", false), "qtvknt.cal");
+  fs::current_path("..");
+  EXPECT_EQ(plat_path("A/qtvknt.cal", false), "a/QTVKNT.CAL");
+}
