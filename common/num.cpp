@@ -45,27 +45,17 @@ static int num_get(const char *s, int *v, const char *fn, int ln)
   return k;
 }
 
-static int num_get(const char *s, float *v, const char *fn, int ln)
+static const char *num_fmt(float *) { return "%f%n"; }
+static const char *num_fmt(double *) { return "%lf%n"; }
+
+template <class T> static int num_get(const char *s, T *v, const char *fn, int ln)
 {
   num_fin(s, fn, ln);
-  float x;
+  T x;
   int k = 0;
-  if (sscanf(s, "%f%n", &x, &k) != 1)
+  if (sscanf(s, num_fmt(v), &x, &k) != 1)
     return 0;
   if (!std::isfinite(x)) /* beyond a float, within a double */
-    num_bad(s, fn, ln);
-  *v = x;
-  return k;
-}
-
-static int num_get(const char *s, double *v, const char *fn, int ln)
-{
-  num_fin(s, fn, ln);
-  double x;
-  int k = 0;
-  if (sscanf(s, "%lf%n", &x, &k) != 1)
-    return 0;
-  if (!std::isfinite(x))
     num_bad(s, fn, ln);
   *v = x;
   return k;
