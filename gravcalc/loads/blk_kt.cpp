@@ -15,8 +15,9 @@
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/bk_wt.h"
+#include "gravcalc/loads/cel_wt.h"
 #include "gravcalc/loads/frv_blk.h"
-#include "gravcalc/loads/hat_kt.h"
+#include "gravcalc/loads/kes_wt.h"
 #include "gravcalc/loads/wt_res.h"
 #include "gravcalc/work.h"
 

@@ -17,19 +17,3 @@ int bkh_tbl(int i, FILE *fp);
 int frv_kt(FILE *fp);
 int frv_tbl(int i, FILE *fp);
 
-/* Caisson and cellular-block weighing plugs in here.  Their calculators
-   (defined with the caisson and cellular-block tables, kes_*.cpp, cel_*.cpp):
-     step [1], kind 2:       kes_wt(b, fp)
-     step [1], kind 3:       cel_wt(b, fp, 0)
-     below-tide step, kind 2: kes_fr(b, fp)        (frv_blk, frv_blk.cpp)
-     below-tide step, kind 3: cel_wt(b, fp, 1)
-   kes_wt fills the weight set (kN per caisson, and sv); kes_fr the below-tide
-   set per metre of wall; cel_wt the weight set (mode 0) or the below-tide set
-   (mode 1, kN per block, and fv).  kes_fr and cel_wt in mode 1 return -1 when
-   no buoyancy acts, else 0; the stage ignores the result.  The calls stand in
-   blk_wt (blk_kt.cpp) and frv_blk (frv_blk.cpp) at the switch on the kind,
-   marked "kinds 2 and 3"; they are made as soon as these functions are linked
-   in. */
-int kes_wt(int b, FILE *fp);
-int kes_fr(int b, FILE *fp);
-int cel_wt(int b, FILE *fp, int mode);
