@@ -23,9 +23,12 @@ void run_dt_now()
 
 static bool dummy() { return gen_mode == 1 || gen_mode == 2; }
 
-const char *pdt_nm(const char *own) { return dummy() ? "QV_PDT.DMY" : own; }
-const char *pfm_nm(const char *own) { return dummy() ? "B_DUMMY.PFM" : own; }
-const char *pzk_nm(const char *own) { return dummy() ? "B_DUMMY.PZK" : own; }
+/* the outputs of the limit-state passes that nothing reads */
+static const char *const dmy_nm[3] = {"QV_PDT.DMY", "B_DUMMY.PFM", "B_DUMMY.PZK"};
+
+const char *pdt_nm(const char *own) { return dummy() ? dmy_nm[0] : own; }
+const char *pfm_nm(const char *own) { return dummy() ? dmy_nm[1] : own; }
+const char *pzk_nm(const char *own) { return dummy() ? dmy_nm[2] : own; }
 
 static FILE *(*dmy_tap)(const char *) = nullptr;
 
@@ -36,7 +39,7 @@ static ssize_t dmy_wr(void *, const char *, size_t n) { return (ssize_t)n; }
 FILE *rp_open(const char *name)
 {
   bool dmy = false;
-  for (const char *d : {"QV_PDT.DMY", "B_DUMMY.PFM", "B_DUMMY.PZK"})
+  for (const char *d : dmy_nm)
     dmy = dmy || strcmp(name, d) == 0;
   if (!dmy)
     return out_open(name);
