@@ -1,7 +1,6 @@
 /* rpt.cpp: report data files, generated tables and drawing files */
 #include "common/rpt.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdlib>
@@ -84,13 +83,13 @@ static bool fmt_fin(const char *f, va_list ap0, double &bad)
       ++f;
       continue;
     }
-    while (*f && strchr("-+ #0'I", *f))
+    while (*f == '-' || *f == '+' || *f == ' ' || *f == '#' || *f == '0' || *f == '\'' || *f == 'I')
       ++f;
     if (*f == '*') {
       (void)va_arg(ap, int);
       ++f;
     }
-    while (isdigit((unsigned char)*f))
+    while (*f >= '0' && *f <= '9')
       ++f;
     if (*f == '.') {
       ++f;
@@ -98,12 +97,23 @@ static bool fmt_fin(const char *f, va_list ap0, double &bad)
         (void)va_arg(ap, int);
         ++f;
       }
-      while (isdigit((unsigned char)*f))
+      while (*f >= '0' && *f <= '9')
         ++f;
     }
     int ln = 0; /* 1 l, 2 ll (and q j z t), 3 L */
-    for (; *f && strchr("hlLqjzZt", *f); ++f)
-      ln = *f == 'h' ? ln : *f == 'L' ? 3 : *f == 'l' && ln == 0 ? 1 : 2;
+    for (;; ++f) {
+      char c = *f;
+      if (c == 'h')
+        continue;
+      if (c == 'L')
+        ln = 3;
+      else if (c == 'l')
+        ln = ln == 0 ? 1 : 2;
+      else if (c == 'q' || c == 'j' || c == 'z' || c == 'Z' || c == 't')
+        ln = 2;
+      else
+        break;
+    }
     switch (*f) {
     case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
       if (ln == 0)
@@ -120,9 +130,9 @@ static bool fmt_fin(const char *f, va_list ap0, double &bad)
       (void)va_arg(ap, void *);
       break;
     case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
-      double v = ln == 3 ? (double)va_arg(ap, long double) : va_arg(ap, double);
+      long double v = ln == 3 ? va_arg(ap, long double) : va_arg(ap, double);
       if (!std::isfinite(v)) {
-        bad = v;
+        bad = (double)v;
         ok = false;
       }
       break;
@@ -144,10 +154,12 @@ static bool fmt_fin(const char *f, va_list ap0, double &bad)
    registry; a discarding stream is not checked) */
 static void fin_to(const void *fp, const char *fmt, va_list ap)
 {
+  double bad;
+  if (fmt_fin(fmt, ap, bad))
+    return;
   bool dmy = false;
   const char *nm = fp ? out_name(fp, &dmy) : nullptr;
-  double bad;
-  if (!dmy && !fmt_fin(fmt, ap, bad))
+  if (!dmy)
     rp_bad(nm, bad);
 }
 
