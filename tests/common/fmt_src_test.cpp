@@ -1,8 +1,10 @@
 /* the programs format numbers only through the report layer's checked
    formatter, so that no writer, today's or a later one, can put a number that
    is not finite into a file unchecked */
+#include <cctype>
+#include <cstring>
 #include <filesystem>
-#include <regex>
+#include <set>
 #include <string>
 
 #include "tests/util.h"
@@ -40,9 +42,39 @@ std::string code_only(const std::string &s)
   return out;
 }
 
-/* the formatters that turn a number into text, and the headers of the streams that do */
-const std::regex raw_fmt(R"(\b(v?[sfd]?n?printf|v?asprintf|strfrom[dfl]|to_w?string|to_chars|[efg]cvt|put_money)\s*\()"
-                         R"(|#\s*include\s*<(sstream|ostream|iostream|fstream|format|charconv)>)");
+/* the formatters that turn a number into text */
+const std::set<std::string> raw_fns = {
+    "printf",   "fprintf",  "sprintf",   "snprintf", "dprintf",  "vprintf",   "vfprintf", "vsprintf",
+    "vsnprintf", "vdprintf", "asprintf", "vasprintf", "strfromd", "strfromf", "strfroml", "to_string",
+    "to_wstring", "to_chars", "ecvt",    "fcvt",      "gcvt",     "put_money"};
+/* and the headers of the streams that do */
+const char *const raw_hdrs[] = {"<sstream>", "<ostream>", "<iostream>", "<fstream>", "<format>", "<charconv>"};
+
+/* the first call of a raw formatter in the code, or of a stream header; "" none */
+std::string raw_fmt(const std::string &code)
+{
+  for (size_t i = 0; i < code.size();) {
+    if (!isalpha((unsigned char)code[i]) && code[i] != '_') {
+      ++i;
+      continue;
+    }
+    size_t e = i;
+    while (e < code.size() && (isalnum((unsigned char)code[e]) || code[e] == '_'))
+      ++e;
+    std::string id = code.substr(i, e - i);
+    size_t p = e;
+    while (p < code.size() && (code[p] == ' ' || code[p] == '\t'))
+      ++p;
+    if (raw_fns.count(id) && p < code.size() && code[p] == '(')
+      return id + "(";
+    if (id == "include" && i > 0)
+      for (const char *h : raw_hdrs)
+        if (code.compare(p, strlen(h), h) == 0)
+          return std::string("#include ") + h;
+    i = e;
+  }
+  return "";
+}
 
 /* the checked formatter itself, and the message and status texts of the frame and the platform */
 bool exempt(const std::string &rel)
@@ -65,9 +97,7 @@ TEST(Sources, NumbersReachFilesOnlyThroughTheCheck)
       ++seen;
       if (exempt(rel))
         continue;
-      std::string code = code_only(rd_file(e.path().string()));
-      std::smatch m;
-      EXPECT_FALSE(std::regex_search(code, m, raw_fmt)) << rel << ": " << m.str(0);
+      EXPECT_EQ(raw_fmt(code_only(rd_file(e.path().string()))), "") << rel;
     }
   EXPECT_GT(seen, 100) << "sources not found under " << root;
 }
@@ -78,9 +108,9 @@ TEST(Sources, ScanFindsRawFormattersOnlyInCode)
   const char *hit[] = {"  fprintf(fp, \"%f\", x);", "n = snprintf (b, 8, \"%g\", v);", "s = std::to_string(d);",
                        "vsnprintf(b, n, f, ap);", "#include <sstream>", "std::to_chars(b, e, v);"};
   for (const char *s : hit)
-    EXPECT_TRUE(std::regex_search(code_only(s), raw_fmt)) << s;
+    EXPECT_NE(raw_fmt(code_only(s)), "") << s;
   const char *miss[] = {"rp_pr(fp, \"%f\", x);", "/* fprintf(fp, x) */", "x = 1; // snprintf(b)",
                         "msg(\"printf(\");", "__attribute__((format(printf, 1, 2)))", "rp_sn(b, 8, \"%d\", n);"};
   for (const char *s : miss)
-    EXPECT_FALSE(std::regex_search(code_only(s), raw_fmt)) << s;
+    EXPECT_EQ(raw_fmt(code_only(s)), "") << s;
 }
