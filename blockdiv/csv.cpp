@@ -12,6 +12,7 @@
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/jkn.h"
+#include "common/rpt.h"
 #include "common/zm_view.h"
 
 bdv_poly_t bdv_poly;
@@ -90,7 +91,7 @@ void bdv_line(FILE *fp, double x1, double y1, double x2, double y2, int type)
 /* the number centred on the sheet point (X, Y) */
 static void num_at(FILE *fp, int X, int Y, int n)
 {
-  std::string s = std::to_string(n);
+  std::string s = rp_str("%d", n);
   zm_text(fp, X + bdv_t2 / 2, Y + ((int)s.size() * bdv_t2) / 4, bdv_t2, 90, s.c_str());
 }
 
@@ -104,7 +105,7 @@ static void el_num(FILE *fp, int r, double x, double y, int n, size_t ne)
 {
   int t = zm_view.t, X = zm_X(y), Y = zm_Y(x);
   int Xl = zm_X(blk[r].lbl_pos[1]), Yl = zm_Y(blk[r].lbl_pos[0]);
-  int len = (int)std::to_string(n).size();
+  int len = (int)rp_str("%d", n).size();
   if (ne == 1 && abs(X - Xl) < (t + bdv_t2) / 2 && abs(Y - Yl) < t / 4 + (len * bdv_t2) / 4)
     X = Xl + (t + bdv_t2) / 2 + 10;
   num_at(fp, X, Y, n);
@@ -151,9 +152,9 @@ int bdv_csv(FILE *fp, int k, int a)
 {
   double t = tide_lv[k];
   char nm[32];
-  snprintf(nm, sizeof nm, "QTV_DV%1d%1d.CSV", k, a);
+  rp_sn(nm, sizeof nm, "QTV_DV%1d%1d.CSV", k, a);
   FILE *cf = out_open(nm);
-  fprintf(cf, "%s%s時\n", a == 0 ? "ブロック分割構成点  " : "ブロック分割構成点(浮力部分)  ", bdv_tnm(k));
+  rp_pr(cf, "%s%s時\n", a == 0 ? "ブロック分割構成点  " : "ブロック分割構成点(浮力部分)  ", bdv_tnm(k));
   fputs("ブロックNo,No,X,Y\n", cf);
   double A[2], B[2];
   int mode = a == 1 ? fr_line(k, A, B) : 0;
@@ -199,7 +200,7 @@ int bdv_csv(FILE *fp, int k, int a)
     int np = 0;
     bdv_pts(r, (int)o.x1.size(), o.x1.data(), o.y1.data(), o.x2.data(), o.y2.data(), px, py, &np, a);
     for (int j = 0; j < np; j++)
-      fprintf(cf, "%c,%d,%1.4f,%1.4f\n", 'A' + blk_ord[r], j + 1, px[j], py[j]);
+      rp_pr(cf, "%c,%d,%1.4f,%1.4f\n", 'A' + blk_ord[r], j + 1, px[j], py[j]);
   }
   if (slope)
     bdv_line(fp, A[0], A[1], B[0], B[1], 3);

@@ -72,7 +72,7 @@ struct chain {
   void dim(int cc, int p1, int p2)
   {
     if (abs(p1 - p2) > 120)
-      fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", vert ? p1 : cc, vert ? cc : p1, vert ? p2 : cc,
+      rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", vert ? p1 : cc, vert ? cc : p1, vert ? p2 : cc,
               vert ? cc : p2, 40, 20, 2);
     else
       ln(p1, cc, p2, cc);
@@ -88,7 +88,7 @@ struct chain {
   void seg_text(int p1, int p2, double len)
   {
     char s[32];
-    snprintf(s, sizeof s, "%1.3f", len);
+    rp_sn(s, sizeof s, "%1.3f", len);
     int half = ((int)strlen(s) * TS) / 4, pm = (p1 + p2) / 2 + half, col;
     if (lim_a - TS / 2 > pm) {
       col = ca;
@@ -163,7 +163,7 @@ int bdv_dimh(FILE *fp, int g)
   ch.tick(Yb);
   ch.dim(Xo, Ya, Yb);
   char s[32];
-  snprintf(s, sizeof s, "%1.3f", v[last] - v[f]);
+  rp_sn(s, sizeof s, "%1.3f", v[last] - v[f]);
   ch.text((Ya + Yb) / 2 + ((int)strlen(s) * TS) / 4, Xo - zk_int(0.4 * TS), s);
   return 0;
 }

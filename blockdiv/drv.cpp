@@ -48,13 +48,13 @@ int bdv_sheet(FILE *pdt, int k, int a)
 {
   int turn = zm_turn(); /* read for every sheet */
   char nm[32];
-  snprintf(nm, sizeof nm, a == 0 ? "B_BLKDV%1d.PZK" : "B_FRKDV%1d.PZK", k);
+  rp_sn(nm, sizeof nm, a == 0 ? "B_BLKDV%1d.PZK" : "B_FRKDV%1d.PZK", k);
   rp_zk(pdt, "$1", nm);
   FILE *fp = pzk_open(nm, 65);
   zk_frame(fp);
   fputs("L  400  300  400 6200 0 3\n", fp);
   fputs("K  325 6000  150  150   90 2\n", fp);
-  fprintf(fp, a == 0 ? "《 ブ ロ ッ ク 分 割 図 》  %s時\n" : "《 ブ ロ ッ ク 浮 力 部 分  分 割 図 》  %s時\n",
+  rp_pr(fp, a == 0 ? "《 ブ ロ ッ ク 分 割 図 》  %s時\n" : "《 ブ ロ ッ ク 浮 力 部 分  分 割 図 》  %s時\n",
           bdv_tnm(k));
   zm_view.t = 70;
   bdv_t2 = 50;

@@ -47,7 +47,7 @@ template <class F> void walk(int n, const double *len, int dir, F each)
     int w = zk_int(kzm_s * len[i]);
     int pi = zk_int(kzm_s * sum);
     char txt[64];
-    snprintf(txt, sizeof txt, "%1.2f", len[i]);
+    rp_sn(txt, sizeof txt, "%1.2f", len[i]);
     int tw = (int)strlen(txt) * kzm_t / 2;
     each(i, pp, pi, sd, t_pos(n, len, i, w, tw), tw, txt);
     sd *= dir;
@@ -66,7 +66,7 @@ void kzm_dimh(int x0, int y0, int n, const double *len, int dir, FILE *fp)
       kzm_ln(fp, xi, y0 - zk_int(0.2 * t), xi, y0 + zk_int(0.2 * t));
     int y = sd > 0 ? y0 - zk_int(0.4 * t) : y0 + zk_int(1.4 * t);
     int x = pos == TX_START ? xp : pos == TX_END ? xi - tw : (xp + xi) / 2 - tw / 2;
-    fprintf(fp, "K %4d %4d %4d %4d    0 2\n%s\n", x, y, t, t, txt);
+    rp_pr(fp, "K %4d %4d %4d %4d    0 2\n%s\n", x, y, t, t, txt);
   });
 }
 
@@ -79,6 +79,6 @@ void kzm_dimv(int x0, int y0, int n, const double *len, int dir, FILE *fp)
       kzm_ln(fp, x0 - zk_int(0.2 * t), yi, x0 + zk_int(0.2 * t), yi);
     int x = sd > 0 ? x0 - zk_int(0.4 * t) : x0 + zk_int(1.4 * t);
     int y = pos == TX_START ? yp : pos == TX_END ? yi + tw : (yp + yi) / 2 + tw / 2;
-    fprintf(fp, "K %4d %4d %4d %4d   90 2\n%s\n", x, y, t, t, txt);
+    rp_pr(fp, "K %4d %4d %4d %4d   90 2\n%s\n", x, y, t, t, txt);
   });
 }

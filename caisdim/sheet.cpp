@@ -40,14 +40,14 @@ int kzm_sheet()
     if (!is_cais(b))
       continue;
     char nm[32];
-    snprintf(nm, sizeof nm, "B_KZM%02d.PZK", b);
+    rp_sn(nm, sizeof nm, "B_KZM%02d.PZK", b);
     rp_zk(pdt, "$1", nm);
     FILE *fp = pzk_open(nm, 65);
     zk_frame(fp);
     fputs("L  100  500 4000  500 0 3\n"
           "K  300  450  100  100    0 2\n",
           fp);
-    fprintf(fp, blk[b].kind == 2 ? "《 ケーソン各部の寸法 》  〈 %s 〉\n" : "《 セルラー各部の寸法 》  〈 %s 〉\n",
+    rp_pr(fp, blk[b].kind == 2 ? "《 ケーソン各部の寸法 》  〈 %s 〉\n" : "《 セルラー各部の寸法 》  〈 %s 〉\n",
             blk[b].name);
     kzm_outl(b);
     kzm_ext(b);

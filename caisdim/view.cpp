@@ -99,7 +99,7 @@ static int T(double v) { return zk_int(v); }
 
 static void title(FILE *fp, const kzm_vw &v, int dy, const char *txt)
 {
-  fprintf(fp, "K %4d %4d %4d %4d    0 2\n%s\n", v.x0 + T(v.w * kzm_s) / 2 - 200, v.y0 + dy, 80, 80, txt);
+  rp_pr(fp, "K %4d %4d %4d %4d    0 2\n%s\n", v.x0 + T(v.w * kzm_s) / 2 - 200, v.y0 + dy, 80, 80, txt);
 }
 
 static double sum(const std::vector<double> &v)

@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/plat.h"
 
@@ -98,11 +98,43 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no)
   return true;
 }
 
-static std::map<FILE *, std::string> &out_names()
+/* the outputs still open, in the order they were opened: a stream
+   registered twice (a pointer the C library gave out again) keeps its last entry */
+struct out_ent {
+  const void *fp;
+  std::string nm;
+  bool dmy;
+};
+
+static std::vector<out_ent> &out_tab()
 {
-  static std::map<FILE *, std::string> m;
-  return m;
+  static std::vector<out_ent> t;
+  return t;
 }
+
+void out_reg(const void *fp, const char *name, bool dmy)
+{
+  out_drop(fp);
+  out_tab().push_back({fp, name, dmy});
+}
+
+void out_drop(const void *fp)
+{
+  std::erase_if(out_tab(), [fp](const out_ent &e) { return e.fp == fp; });
+}
+
+const char *out_name(const void *fp, bool *dmy)
+{
+  for (const out_ent &e : out_tab())
+    if (e.fp == fp) {
+      if (dmy)
+        *dmy = e.dmy;
+      return e.nm.c_str();
+    }
+  return nullptr;
+}
+
+const void *out_last() { return out_tab().empty() ? nullptr : out_tab().back().fp; }
 
 FILE *out_open(const char *name, const char *mode, const char *fail)
 {
@@ -111,16 +143,15 @@ FILE *out_open(const char *name, const char *mode, const char *fail)
     err_endf(fail, name);
   if (!fp)
     err_endf("ファイル (%s) が作成できません。", name);
-  out_names()[fp] = name;
+  out_reg(fp, name, false);
   return fp;
 }
 
 void out_close(FILE *fp)
 {
-  auto it = out_names().find(fp);
-  std::string name = it == out_names().end() ? std::string("?") : it->second;
-  if (it != out_names().end())
-    out_names().erase(it);
+  const char *nm = out_name(fp);
+  std::string name = nm ? nm : "?";
+  out_drop(fp);
   bool bad = ferror(fp) != 0;
   if (fclose(fp) != 0 || bad)
     err_endf("ファイル (%s) に書き込めません。", name.c_str());

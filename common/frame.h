@@ -31,3 +31,14 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no);
    fail, when given, is the writer's own message for a failed create (one %s, the name) */
 FILE *out_open(const char *name, const char *mode = "wt", const char *fail = nullptr);
 void out_close(FILE *fp);
+
+/* the outputs of the run, known by name: out_open registers its files;
+   out_reg registers another stream, or a text being built, bound for a file
+   (dmy: one that discards what it is given), out_drop forgets one that
+   ends without out_close */
+void out_reg(const void *fp, const char *name, bool dmy);
+void out_drop(const void *fp);
+/* the name an output was registered with (dmy set), nullptr when it was not */
+const char *out_name(const void *fp, bool *dmy = nullptr);
+/* the registered output opened last and still open, nullptr when none */
+const void *out_last();

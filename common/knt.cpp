@@ -7,6 +7,7 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/num.h"
+#include "common/rpt.h"
 #include "platform/plat.h"
 
 knt_rec knt[15];
@@ -73,9 +74,9 @@ const char *knt_nm(char *buf, size_t n, int i)
 {
   double z = knt[i].pz[cur_pat];
   if (kentoh_n == 0)
-    snprintf(buf, n, "%c点 < %+7.3fm 面 >", 'a' + i, z);
+    rp_sn(buf, n, "%c点 < %+7.3fm 面 >", 'a' + i, z);
   else
-    snprintf(buf, n, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
+    rp_sn(buf, n, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
   return buf;
 }
 

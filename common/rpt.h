@@ -23,6 +23,18 @@ FILE *rp_open(const char *name);
 /* tests see the dummy outputs: open gives the stream they go to (nullptr: discarded) */
 void rp_dmy_tap(FILE *(*open)(const char *name));
 
+/* Every number a writer formats into an output passes one check here: a value
+   that is not finite ends the run ("-1") with a message naming the file it was
+   bound for and, when the program has said so through rp_ctx, what it was
+   computing.  Streams that discard (the dummy outputs) are not checked.
+   rp_pr is fprintf into a registered output stream; rp_sn, rp_str and rp_vstr
+   format text bound for the output opened last; pfm_add is bound for its table. */
+void rp_pr(FILE *fp, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void rp_vpr(FILE *fp, const char *fmt, va_list ap);
+int rp_sn(char *buf, size_t n, const char *fmt, ...) __attribute__((format(printf, 3, 4)));
+/* what is being computed, named by the message (nullptr: nothing) */
+void rp_ctx(const char *text);
+
 /* line 2 of a report data file */
 int pdt_hdr(FILE *fp);
 
@@ -52,6 +64,7 @@ struct pfm_t {
   std::string file;          /* file created */
   std::string head;          /* name written on line 1 */
   std::vector<std::string> ln;
+  ~pfm_t(); /* a table dropped unwritten is no longer what text is bound for */
 };
 void pfm_begin(pfm_t &t, const char *own);
 void pfm_add(pfm_t &t, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

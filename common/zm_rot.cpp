@@ -68,27 +68,27 @@ bool flip_ln(const flip_c &f, const char *ln, FILE *out)
       return false;
     turn(f, p[0], p[1], &x[0], &y[0]);
     turn(f, p[2], p[3], &x[1], &y[1]);
-    fprintf(out, "L %4d %4d %4d %4d %1d %1d\n", x[0], y[0], x[1], y[1], a, b);
+    rp_pr(out, "L %4d %4d %4d %4d %1d %1d\n", x[0], y[0], x[1], y[1], a, b);
     return true;
   case 'Y':
     if (sscanf(ln + 1, "%lf %lf %lf %lf %d %d %d", &p[0], &p[1], &p[2], &p[3], &a, &b, &c) != 7)
       return false;
     turn(f, p[0], p[1], &x[0], &y[0]);
     turn(f, p[2], p[3], &x[1], &y[1]);
-    fprintf(out, "Y %4d %4d %4d %4d %4d %4d %1d\n", x[0], y[0], x[1], y[1], a, b, c);
+    rp_pr(out, "Y %4d %4d %4d %4d %4d %4d %1d\n", x[0], y[0], x[1], y[1], a, b, c);
     return true;
   case 'P':
     if (sscanf(ln + 1, "%lf %lf %lf %lf %lf %lf %d", &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &a) != 7)
       return false;
     for (int k = 0; k < 3; k++)
       turn(f, p[2 * k], p[2 * k + 1], &x[k], &y[k]);
-    fprintf(out, "P %4d %4d %4d %4d %4d %4d %2d\n", x[0], y[0], x[1], y[1], x[2], y[2], a);
+    rp_pr(out, "P %4d %4d %4d %4d %4d %4d %2d\n", x[0], y[0], x[1], y[1], x[2], y[2], a);
     return true;
   case 'A': /* circles turn like points: the force and point marks stay */
     if (sscanf(ln + 1, "%lf %lf %d %d", &p[0], &p[1], &a, &b) != 4)
       return false;
     turn(f, p[0], p[1], &x[0], &y[0]);
-    fprintf(out, "A %4d %4d %4d %1d\n", x[0], y[0], a, b);
+    rp_pr(out, "A %4d %4d %4d %1d\n", x[0], y[0], a, b);
     return true;
   default:
     return false;
@@ -110,7 +110,7 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
     if (!fgets(buf, sizeof buf, in))
       buf[0] = '\0';
     ln_trim(buf, sizeof buf);
-    fprintf(out, "%s\n", buf);
+    rp_pr(out, "%s\n", buf);
   }
   while (rd_ln(buf, in)) {
     if (buf[0] == 'K') {
@@ -123,9 +123,9 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
       }
       turn(f, px, py, &ix, &iy);
       an = an + 180 >= 360 ? an - 180 : an + 180;
-      fprintf(out, "K %4d %4d %4d %4d %4d %1d\n", ix, iy, tw, th, an, kd);
+      rp_pr(out, "K %4d %4d %4d %4d %4d %1d\n", ix, iy, tw, th, an, kd);
       if (rd_ln(buf, in)) /* the text itself */
-        fprintf(out, "%s\n", buf);
+        rp_pr(out, "%s\n", buf);
       continue;
     }
     flip_ln(f, buf, out);

@@ -25,12 +25,12 @@ int zm_Y(double x) { return zm_view.yr - zk_int((x - zm_view.xmin) * zm_view.s);
 
 void zm_line(FILE *fp, int x1, int y1, int x2, int y2, int style, int weight)
 {
-  fprintf(fp, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, style, weight);
+  rp_pr(fp, "L %4d %4d %4d %4d %1d %1d\n", x1, y1, x2, y2, style, weight);
 }
 
 void zm_text(FILE *fp, int x, int y, int size, int ang, const char *txt)
 {
-  fprintf(fp, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, size, size, ang, txt);
+  rp_pr(fp, "K %4d %4d %4d %4d %4d 2\n%s\n", x, y, size, size, ang, txt);
 }
 
 static void wid_x(double x)
@@ -216,7 +216,7 @@ void zm_lv_add(double lv, int flg, const char *lb)
   zm_lv_t &e = zm_lvl[zm_nlv++];
   e.lv = lv;
   e.flg = flg;
-  snprintf(e.lb, sizeof e.lb, "%s", lb);
+  rp_sn(e.lb, sizeof e.lb, "%s", lb);
 }
 
 void zm_lv_sort(bool on_eq)
@@ -271,9 +271,9 @@ int zm_lvls(int i, bool near_side)
   if (near_side || i >= 0) {
     char lb[64];
     if (kentoh_n == 0)
-      snprintf(lb, sizeof lb, " %c点    ", 'a' + i);
+      rp_sn(lb, sizeof lb, " %c点    ", 'a' + i);
     else
-      snprintf(lb, sizeof lb, " %s%d  ", pt_pfx, i + 1);
+      rp_sn(lb, sizeof lb, " %s%d  ", pt_pfx, i + 1);
     zm_lv_add(knt[i].pz[cur_pat], 0, lb);
     zm_lv_add(crest, 2, "        ");
     if (!zm_lv_near(base_lv))
@@ -286,7 +286,7 @@ int zm_lvls(int i, bool near_side)
     if (!zm_lv_near(dimp_y[4][j]))
       zm_lv_add(dimp_y[4][j], 2, "        ");
   for (int j = 0; j < zm_nlv; j++)
-    snprintf(zm_lvl[j].lb, sizeof zm_lvl[j].lb, "%s", lv_cut(zm_lvl[j].lb, lw).c_str());
+    rp_sn(zm_lvl[j].lb, sizeof zm_lvl[j].lb, "%s", lv_cut(zm_lvl[j].lb, lw).c_str());
   zm_lv_sort(true);
   return lw;
 }
@@ -294,7 +294,7 @@ int zm_lvls(int i, bool near_side)
 void zm_lvtxt(FILE *fp, int x, int y, int t, const zm_lv_t &e)
 {
   char buf[96];
-  snprintf(buf, sizeof buf, "%s%+8.3f", e.lb, e.lv);
+  rp_sn(buf, sizeof buf, "%s%+8.3f", e.lb, e.lv);
   zm_text(fp, x, y, t, 90, buf);
 }
 

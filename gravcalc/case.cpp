@@ -3,6 +3,12 @@
 
 #include "common/cur.h"
 #include "common/jkn.h"
+#include "common/rpt.h"
+
+static const char *tide_of(int t) { return tide_nm[t]; }
+static const char *(*slot_nm)(int t) = tide_of;
+
+void case_slot_nm(const char *(*nm)(int t)) { slot_nm = nm ? nm : tide_of; }
 
 void case_tide(int t, void (*run)())
 {
@@ -24,7 +30,9 @@ void case_tide(int t, void (*run)())
       ++pat_no;
       cur_k = p + 2 * c;
       sec_no = c == 0 ? 4 : 3;
+      rp_ctx(rp_str("%s時 %s", slot_nm(t), case_nm[cur_k]).c_str());
       run();
+      rp_ctx(nullptr); /* what follows the loop belongs to no case */
     }
   }
 }

@@ -51,7 +51,7 @@ static void wav_all()
     set_chk(lim_tnm[s], gen_in, s);
   for (int k = 0; k < genh_in.ncase; ++k) {
     char nm[32];
-    snprintf(nm, sizeof nm, "疲労限界 No.%d", k + 1);
+    rp_sn(nm, sizeof nm, "疲労限界 No.%d", k + 1);
     set_chk(nm, genh_in, k);
   }
 }
@@ -82,13 +82,9 @@ static const char *stg_txt[8] = {
 
 static void __attribute__((format(printf, 1, 2))) prg_f(const char *fmt, ...)
 {
-  va_list ap, cp;
+  va_list ap;
   va_start(ap, fmt);
-  va_copy(cp, ap);
-  int n = vsnprintf(nullptr, 0, fmt, cp);
-  va_end(cp);
-  std::string s(n > 0 ? n : 0, '\0');
-  vsnprintf(s.data(), s.size() + 1, fmt, ap);
+  std::string s = rp_vstr(fmt, ap);
   va_end(ap);
   prg_out(s.c_str());
 }

@@ -61,14 +61,15 @@ int keson_rd()
 void kentoh_wr()
 {
   FILE *fp = out_open("KENTOH"); /* a stale KENTOH would mislead the summary program */
-  fprintf(fp, "%-8d\n", kentoh_n);
-  fprintf(fp, "%-8s\n", pt_pfx);
+  rp_pr(fp, "%-8d\n", kentoh_n);
+  rp_pr(fp, "%-8s\n", pt_pfx);
   out_close(fp);
 }
 
 void sin_cls()
 {
   bool bad = ferror(sin_fp) != 0;
+  out_drop(sin_fp);
   int rc = fclose(sin_fp);
   sin_fp = nullptr;
   if (rc != 0 || bad) {
@@ -83,7 +84,7 @@ static void nm_set()
   strcpy(tide_nm[0], "H.W.L.");
   strcpy(tide_nm[1], "L.W.L.");
   strcpy(tide_nm[2], "H.H.W.L.");
-  snprintf(tide_nm[3], sizeof tide_nm[3], "%s", tide_nm4);
+  rp_sn(tide_nm[3], sizeof tide_nm[3], "%s", tide_nm4);
   for (int k = 0; k < 4; ++k)
     strcpy(case_nm[k], cs[k]);
 }
@@ -128,6 +129,7 @@ int main_drv()
   sin_fp = plat_open(sin_nm.c_str(), "wt");
   if (!sin_fp)
     err_end(("深層混合システム用ファイル (" + sin_nm + ") がオープンできません。").c_str());
+  out_reg(sin_fp, sin_nm.c_str(), false);
 
   pre_ini();
   jkn_rd();
@@ -135,7 +137,7 @@ int main_drv()
   knt_rd();
   crest = crest_in;
   keson = keson_rd();
-  snprintf(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
+  rp_sn(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
   kentoh_wr();
   hap_rd(hap_sw != 0);
 

@@ -22,16 +22,16 @@ static bool on() { return gen_mode == 0 && sin_fp != nullptr; }
 static void line8(const double *v)
 {
   for (int s = 0; s < 8; s++)
-    fprintf(sin_fp, s < 7 ? "%1.4f," : "%1.4f\n", v[s]);
+    rp_pr(sin_fp, s < 7 ? "%1.4f," : "%1.4f\n", v[s]);
 }
 
 void sin_hat(int n, const double *P, const double *y, const double *M)
 {
   if (!on())
     return;
-  fprintf(sin_fp, "%d,%d,%d\n", 1, cur_tide, cur_k);
+  rp_pr(sin_fp, "%d,%d,%d\n", 1, cur_tide, cur_k);
   if (n <= 0) {
-    fprintf(sin_fp, "%s\n%s\n", zero8, zero8);
+    rp_pr(sin_fp, "%s\n%s\n", zero8, zero8);
     return;
   }
   double fp[8] = {0}, fy[8] = {0};
@@ -53,27 +53,27 @@ void sin_hat(int n, const double *P, const double *y, const double *M)
 void sin_upl(double u, double x)
 {
   if (on())
-    fprintf(sin_fp, "%d,%d,%d,%1.4f,%1.4f\n", 2, cur_tide, cur_k, u, x);
+    rp_pr(sin_fp, "%d,%d,%d,%1.4f,%1.4f\n", 2, cur_tide, cur_k, u, x);
 }
 
 void sin_dyn(double P1, double P2, double y1, double y2)
 {
   if (on())
-    fprintf(sin_fp, "%d,%d,%d,%1.4f,%1.4f,%1.4f,%1.4f\n", 3, cur_tide, cur_k, P1, P2, y1, y2);
+    rp_pr(sin_fp, "%d,%d,%d,%1.4f,%1.4f,%1.4f,%1.4f\n", 3, cur_tide, cur_k, P1, P2, y1, y2);
 }
 
 void sin_slope(const hsm_rec *s)
 {
   if (!on())
     return;
-  fprintf(sin_fp, "4,%d,%d\n", cur_tide, cur_k);
+  rp_pr(sin_fp, "4,%d,%d\n", cur_tide, cur_k);
   if (!s) {
-    fprintf(sin_fp, "%s\n%s\n0.0,0.0\n", zero8, zero8);
+    rp_pr(sin_fp, "%s\n%s\n0.0,0.0\n", zero8, zero8);
     return;
   }
-  fprintf(sin_fp, "%1.4f,%1.4f,0.0,0.0,0.0,0.0,0.0,0.0\n", s->cmp[2], s->cmp[0]);
-  fprintf(sin_fp, "%1.4f,%1.4f,0.0,0.0,0.0,0.0,0.0,0.0\n", s->cy[2], s->cy[0]);
-  fprintf(sin_fp, "%1.4f,%1.4f\n", s->cmp[1], s->cy[1]);
+  rp_pr(sin_fp, "%1.4f,%1.4f,0.0,0.0,0.0,0.0,0.0,0.0\n", s->cmp[2], s->cmp[0]);
+  rp_pr(sin_fp, "%1.4f,%1.4f,0.0,0.0,0.0,0.0,0.0,0.0\n", s->cy[2], s->cy[0]);
+  rp_pr(sin_fp, "%1.4f,%1.4f\n", s->cmp[1], s->cy[1]);
 }
 
 void sin_put()
@@ -97,6 +97,6 @@ void sin_end()
   for (int t = 0; t < 4; t++)
     for (int k = 0; k < 4; k++) {
       const double *v = sin_sum[t][k];
-      fprintf(sin_fp, "%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f\n", v[0], v[1], v[2], v[3], v[4], v[5]);
+      rp_pr(sin_fp, "%1.4f,%1.4f,%1.4f,%1.4f,%1.4f,%1.4f\n", v[0], v[1], v[2], v[3], v[4], v[5]);
     }
 }

@@ -19,7 +19,7 @@ static bool on_plane(int b)
 }
 
 /* the printer keeps a table of that many lines on one page */
-static void bk_keep(FILE *fp, int lines) { fprintf(fp, "$R  %2d\n", lines); }
+static void bk_keep(FILE *fp, int lines) { rp_pr(fp, "$R  %2d\n", lines); }
 
 static void bk_head(FILE *fp, bool first, const char *tmpl, int b)
 {

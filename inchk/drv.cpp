@@ -84,14 +84,14 @@ int chk_count()
   while (rd_line(buf, in)) {
     if (buf[0] == '@') {
       if (seen)
-        fprintf(out, "%d\n", n);
+        rp_pr(out, "%d\n", n);
       seen = true;
       n = 0;
     } else {
       ++n;
     }
   }
-  fprintf(out, "%d\n", n);
+  rp_pr(out, "%d\n", n);
   fclose(in);
   out_close(out);
   return 0;
@@ -106,16 +106,16 @@ int chk_split()
   for (; rd_line(buf, cnt); ++j) {
     int n = atoi(buf);
     char nm[32];
-    snprintf(nm, sizeof nm, "CHKLST%d.PFM", j);
+    rp_sn(nm, sizeof nm, "CHKLST%d.PFM", j);
     FILE *pg = out_open(nm);
-    fprintf(pg, "%s\n%d\n", nm, n);
+    rp_pr(pg, "%s\n%d\n", nm, n);
     if (!fgets(ln, 256, lst)) /* the page's marker line */
       ln[0] = '\0';
     for (int i = 0; i < n; ++i) {
       if (!fgets(ln, 256, lst))
         ln[0] = '\0';
       ln_trim(ln, 256);
-      fprintf(pg, "%s\n", ln);
+      rp_pr(pg, "%s\n", ln);
     }
     out_close(pg);
   }
@@ -123,10 +123,10 @@ int chk_split()
   fclose(lst);
 
   FILE *fp = out_open("QTVZINDT.PDT");
-  fprintf(fp, "%s\n", "入力データチェックリスト");
+  rp_pr(fp, "%s\n", "入力データチェックリスト");
   pdt_hdr(fp);
   for (int i = 0; i < j; ++i)
-    fprintf(fp, "$0  CHKLST%d.PFM\n", i);
+    rp_pr(fp, "$0  CHKLST%d.PFM\n", i);
   chk_blk(fp);
   out_close(fp);
   return 0;

@@ -8,6 +8,7 @@
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/rpt.h"
 #include "inchk/blk.h"
 #include "inchk/lbl.h"
 
@@ -18,38 +19,38 @@ static void jb_sect(FILE *fp, const jib_rec &j)
   int kd = j.kind;
   fputs(kd >= 1 && kd <= 5 ? head[kd - 1] : head[4], fp);
   if (kd == 1 || kd == 2 || kd == 4 || kd == 5)
-    fprintf(fp, "  ◇ 基礎の根入れ深さ                   DS1  %6.3f    DS2  %6.3f\n", j.ds[0], j.ds[1]);
+    rp_pr(fp, "  ◇ 基礎の根入れ深さ                   DS1  %6.3f    DS2  %6.3f\n", j.ds[0], j.ds[1]);
   if (kd == 2 || kd == 4)
-    fprintf(fp, "  ◇ 基礎下の根入れ深さ                 DN1  %6.3f    DN2  %6.3f\n", j.dn[0], j.dn[1]);
+    rp_pr(fp, "  ◇ 基礎下の根入れ深さ                 DN1  %6.3f    DN2  %6.3f\n", j.dn[0], j.dn[1]);
   if (kd == 3)
-    fprintf(fp, "  ◇ 基礎の根入れ深さ                   DN1  %6.3f    DN2  %6.3f\n", j.dn[0], j.dn[1]);
-  fprintf(fp, "  ◇ 基礎の単位体積重量                 γa  %6.3f    γa' %6.3f\n", j.ga[0], j.ga[1]);
-  fprintf(fp, "  ◇ 基礎下の単位体積重量               γb  %6.3f    γb' %6.3f\n", j.gb[0], j.gb[1]);
-  fprintf(fp, "  ◇ 土かぶり用の単位体積重量           γc  %6.3f    γc' %6.3f\n", j.gc[0], j.gc[1]);
+    rp_pr(fp, "  ◇ 基礎の根入れ深さ                   DN1  %6.3f    DN2  %6.3f\n", j.dn[0], j.dn[1]);
+  rp_pr(fp, "  ◇ 基礎の単位体積重量                 γa  %6.3f    γa' %6.3f\n", j.ga[0], j.ga[1]);
+  rp_pr(fp, "  ◇ 基礎下の単位体積重量               γb  %6.3f    γb' %6.3f\n", j.gb[0], j.gb[1]);
+  rp_pr(fp, "  ◇ 土かぶり用の単位体積重量           γc  %6.3f    γc' %6.3f\n", j.gc[0], j.gc[1]);
   if (kd == 1 || kd == 2 || kd == 4) {
     static const char *eq[5] = {"φ = sqrt(12･N)+15ﾟ（港湾）\n", "φ = sqrt(12･N)+20ﾟ（港湾）\n",
                                 "φ = sqrt(12･N)+25ﾟ（港湾）\n", "φ = sqrt(20･N)+15ﾟ（漁港）\n",
                                 "φ = sqrt(15･N)+15ﾟ（道路･河川）\n"};
-    fprintf(fp, "  ◇ 基礎の形状係数                     β   %6.3f\n", j.beta);
-    fprintf(fp, "  ◇ 平均Ｎ値                           Ｎ   %5.1f\n", j.n_avg);
+    rp_pr(fp, "  ◇ 基礎の形状係数                     β   %6.3f\n", j.beta);
+    rp_pr(fp, "  ◇ 平均Ｎ値                           Ｎ   %5.1f\n", j.n_avg);
     fputs("  ◇ φを求める式                       ", fp);
     fputs(j.phi_eq >= 1 && j.phi_eq <= 5 ? eq[j.phi_eq - 1] : "入力値を使用\n", fp);
-    fprintf(fp, "                                        φ   %6.3f\n", j.phi);
-    fprintf(fp, "  ◇ 支持力係数                         Ｎr  %6.3f    Ｎq  %6.3f\n", j.nr[0], j.nr[1]);
+    rp_pr(fp, "                                        φ   %6.3f\n", j.phi);
+    rp_pr(fp, "  ◇ 支持力係数                         Ｎr  %6.3f    Ｎq  %6.3f\n", j.nr[0], j.nr[1]);
   }
   if (kd == 2 || kd == 3) {
-    fprintf(fp, "  ◇ 粘着力増加係数                     ｋ   %6.3f\n", j.k);
-    fprintf(fp, "  ◇ 基準面における土の粘着力           ｃ   %6.3f\n", j.c0);
-    fprintf(fp, "  ◇ 粘着力基準高                            %6.3f\n", j.zc);
+    rp_pr(fp, "  ◇ 粘着力増加係数                     ｋ   %6.3f\n", j.k);
+    rp_pr(fp, "  ◇ 基準面における土の粘着力           ｃ   %6.3f\n", j.c0);
+    rp_pr(fp, "  ◇ 粘着力基準高                            %6.3f\n", j.zc);
   }
   if (kd == 4 || kd == 5) {
-    fprintf(fp, "  ◇ 置換率                             α   %6.3f\n", j.as);
-    fprintf(fp, "  ◇ 砂杭         内部摩擦角            φ   %6.3f\n", j.phi_s);
-    fprintf(fp, "  ◇ 砂杭         単位体積重量          γs  %6.3f\n", j.g_s);
-    fprintf(fp, "  ◇ 砂杭         支持力係数            Ｎr  %6.3f    Ｎq  %6.3f\n", j.nr_s[0], j.nr_s[1]);
-    fprintf(fp, "  ◇ 砂杭間粘性土 粘着力増加係数        ｋ   %6.3f\n", j.k_s);
-    fprintf(fp, "  ◇ 砂杭間粘性土 粘着力                ｃ   %6.3f\n", j.c_s);
-    fprintf(fp, "  ◇ 砂杭間粘性土 粘着力基準高               %6.3f\n", j.zc_s);
+    rp_pr(fp, "  ◇ 置換率                             α   %6.3f\n", j.as);
+    rp_pr(fp, "  ◇ 砂杭         内部摩擦角            φ   %6.3f\n", j.phi_s);
+    rp_pr(fp, "  ◇ 砂杭         単位体積重量          γs  %6.3f\n", j.g_s);
+    rp_pr(fp, "  ◇ 砂杭         支持力係数            Ｎr  %6.3f    Ｎq  %6.3f\n", j.nr_s[0], j.nr_s[1]);
+    rp_pr(fp, "  ◇ 砂杭間粘性土 粘着力増加係数        ｋ   %6.3f\n", j.k_s);
+    rp_pr(fp, "  ◇ 砂杭間粘性土 粘着力                ｃ   %6.3f\n", j.c_s);
+    rp_pr(fp, "  ◇ 砂杭間粘性土 粘着力基準高               %6.3f\n", j.zc_s);
   }
 }
 
@@ -57,7 +58,7 @@ void chk_jiban(FILE *fp)
 {
   fputs("@-1\n\n\n", fp);
   fputs("【地盤条件】\n\n", fp);
-  fprintf(fp, " ◎ 検討断面数                          %d\n", ndan);
+  rp_pr(fp, " ◎ 検討断面数                          %d\n", ndan);
   for (int i = 0; i < ndan; ++i) {
     if (i > 0)
       fputs("@-1\n", fp); /* one section a page */
@@ -71,7 +72,7 @@ static const char blank26[] = "                          ";
 /* the value lines of a provisional-backfill check */
 static void zn_val(FILE *fp, const char *lbl, double v)
 {
-  fprintf(fp, "                                 %s%8.3f\n", lbl, v);
+  rp_pr(fp, "                                 %s%8.3f\n", lbl, v);
 }
 
 static void zn_wedge(FILE *fp, const knt_rec &k) /* top, base and crown width, γ, γ' */
@@ -130,33 +131,33 @@ void chk_knt(FILE *fp)
   for (int i = 0; i < nknt; ++i) {
     const knt_rec &k = knt[i];
     fputs(i == 0 ? " ◎ 検討点一覧            " : blank26, fp);
-    fprintf(fp, "%c点   検討点    (%8.3f,%8.3f)    μ %4.2f\n", 'a' + i, k.px[0], k.pz[0], k.mu);
-    fprintf(fp, "                                前趾点    (%8.3f,%8.3f)\n", k.front[0], k.front[1]);
-    fprintf(fp, "                                後趾点    (%8.3f,%8.3f)\n", k.rear[0], k.rear[1]);
-    fprintf(fp, "                                負圧検討点(%8.3f,%8.3f)\n", k.px[1], k.pz[1]);
+    rp_pr(fp, "%c点   検討点    (%8.3f,%8.3f)    μ %4.2f\n", 'a' + i, k.px[0], k.pz[0], k.mu);
+    rp_pr(fp, "                                前趾点    (%8.3f,%8.3f)\n", k.front[0], k.front[1]);
+    rp_pr(fp, "                                後趾点    (%8.3f,%8.3f)\n", k.rear[0], k.rear[1]);
+    rp_pr(fp, "                                負圧検討点(%8.3f,%8.3f)\n", k.px[1], k.pz[1]);
     fputs("\n", fp);
   }
   fputs("\n", fp);
   fputs("@-1\n", fp);
   for (int i = 0; i < nknt; ++i) {
     fputs(i == 0 ? "\n ◎ 関連ﾌﾞﾛｯｸ             " : blank26, fp);
-    fprintf(fp, "%c点  ", 'a' + i);
+    rp_pr(fp, "%c点  ", 'a' + i);
     for (int b = 0; b < 20; ++b) /* index order, not letter order */
       if (knt[i].on[b] == 1)
-        fprintf(fp, " %c", chk_let(b));
+        rp_pr(fp, " %c", chk_let(b));
     fputs("\n", fp);
   }
   fputs("@-1\n", fp);
   for (int i = 0; i < nknt; ++i) {
     fputs(i == 0 ? "\n ◎ 暫定裏込の検討        " : blank26, fp);
-    fprintf(fp, "%c点  ", 'a' + i);
+    rp_pr(fp, "%c点  ", 'a' + i);
     zn_rows(fp, knt[i]);
   }
   if (slope_sw == 1) {
     fputs("@-1\n", fp);
     fputs("\n", fp);
-    fprintf(fp, " ◎ 上部斜面部構成点                 始点(%8.3f,%8.3f)\n", slope_p[0][0], slope_p[1][0]);
-    fprintf(fp, "                                     終点(%8.3f,%8.3f)\n", slope_p[0][1], slope_p[1][1]);
+    rp_pr(fp, " ◎ 上部斜面部構成点                 始点(%8.3f,%8.3f)\n", slope_p[0][0], slope_p[1][0]);
+    rp_pr(fp, "                                     終点(%8.3f,%8.3f)\n", slope_p[0][1], slope_p[1][1]);
   }
   fputs("\n", fp);
 }
@@ -179,7 +180,7 @@ void chk_gai(FILE *fp)
     fputs("                  名    称           鉛直力   水平力    位置Ｘ   位置Ｙ\n", fp);
     for (int i = 0; i < n; ++i) {
       const gai_item &g = ext_f[i][s];
-      fprintf(fp, "             %-20s   %7.3f  %7.3f   %7.3f  %7.3f\n", g.name, g.v, g.h, g.x, g.y);
+      rp_pr(fp, "             %-20s   %7.3f  %7.3f   %7.3f  %7.3f\n", g.name, g.v, g.h, g.x, g.y);
     }
   }
   fputs("\n", fp);
@@ -203,9 +204,9 @@ static void dp_pair(FILE *fp, const char *head, int gl, int gr)
   int n = std::max(dimp_n[gl], dimp_n[gr]);
   for (int k = 0; k < n; ++k) {
     if (k < dimp_n[gl])
-      fprintf(fp, "       %7.3f  %7.3f", dimp_x[gl][k], dimp_y[gl][k]);
+      rp_pr(fp, "       %7.3f  %7.3f", dimp_x[gl][k], dimp_y[gl][k]);
     if (k < dimp_n[gr])
-      fprintf(fp, "                %7.3f  %7.3f", dimp_x[gr][k], dimp_y[gr][k]);
+      rp_pr(fp, "                %7.3f  %7.3f", dimp_x[gr][k], dimp_y[gr][k]);
     fputs("\n", fp);
   }
   fputs("\n", fp);
@@ -221,7 +222,7 @@ void chk_dimpt(FILE *fp)
   dp_sub(fp, 4, false);
   fputs("\n", fp);
   for (int k = 0; k < dimp_n[4]; ++k)
-    fprintf(fp, "       %7.3f  %7.3f\n", dimp_x[4][k], dimp_y[4][k]);
+    rp_pr(fp, "       %7.3f  %7.3f\n", dimp_x[4][k], dimp_y[4][k]);
   fputs("\n", fp);
 }
 
@@ -238,18 +239,18 @@ void chk_hap(FILE *fp)
     if (r < 6)
       fputs(head[r], fp);
     else if (r == 6)
-      fprintf(fp, "   ◎ %s 波の山\n", tide_nm4);
+      rp_pr(fp, "   ◎ %s 波の山\n", tide_nm4);
     else
-      fprintf(fp, "   ◎ %s 波の谷\n", tide_nm4);
+      rp_pr(fp, "   ◎ %s 波の谷\n", tide_nm4);
     fputs("     ◇ 波圧強度\n", fp);
     fputs("          No  作用レベル  作用レベル    波圧強度    波圧強度  \n", fp);
     fputs("                 上限        下限         上限        下限    \n", fp);
     for (int j = 0; j < h.n; ++j)
-      fprintf(fp, "          %2d   %+8.3f    %+8.3f     %8.3f    %8.3f  \n", j + 1, h.z[j][0], h.z[j][1], h.p[j][0],
+      rp_pr(fp, "          %2d   %+8.3f    %+8.3f     %8.3f    %8.3f  \n", j + 1, h.z[j][0], h.z[j][1], h.p[j][0],
               h.p[j][1]);
     fputs("     ◇ 揚圧力強度  ", fp);
     if (h.pu_sw == 0)
-      fprintf(fp, "    全ての検討面で入力値を使用 %8.3f\n", h.pu);
+      rp_pr(fp, "    全ての検討面で入力値を使用 %8.3f\n", h.pu);
     else
       fputs("    各検討面の波圧強度を使用\n", fp);
     fputs("\n", fp);

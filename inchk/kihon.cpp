@@ -2,12 +2,13 @@
 #include "inchk/kihon.h"
 
 #include "common/jkn.h"
+#include "common/rpt.h"
 #include "inchk/lbl.h"
 
 static void kh_page1(FILE *fp)
 {
   fputs("【基本条件-１】\n\n", fp);
-  fprintf(fp, " ◎ 業務名称 [%-64s]\n", gyomu);
+  rp_pr(fp, " ◎ 業務名称 [%-64s]\n", gyomu);
   chk_lbl(fp, " ◎ 設計基準                               ", kijun == 1, "港湾基準\n", "漁港基準\n");
   fputs("\n", fp);
   fputs(" ◎ 検討ＳＷ  1:検討する          波 圧 時        地 震 時\n", fp);
@@ -19,8 +20,8 @@ static void kh_page1(FILE *fp)
       "  ◇ 任意潮位                     %1lld       %1lld       %1lld       %1lld\n"};
   /* the file says 1 examine, 2 not; the list 1 and 0; wide, so that any value read still has a difference */
   for (int t = 0; t < 4; ++t)
-    fprintf(fp, row[t], 2LL - ken_sw[t][0], 2LL - ken_sw[t][1], 2LL - ken_sw[t][2], 2LL - ken_sw[t][3]);
-  fprintf(fp, "     任意潮位名称                 [%s]\n", tide_nm4);
+    rp_pr(fp, row[t], 2LL - ken_sw[t][0], 2LL - ken_sw[t][1], 2LL - ken_sw[t][2], 2LL - ken_sw[t][3]);
+  rp_pr(fp, "     任意潮位名称                 [%s]\n", tide_nm4);
   fputs("\n", fp);
 
   fputs(" ◎ 安 全 率                              波圧時    地震時\n", fp);
@@ -33,12 +34,12 @@ static void kh_page1(FILE *fp)
       "  ◇ 許容端趾圧                           %6.2f    %6.2f\n",
       "  ◇ 偏心傾斜荷重                          %5.2f     %5.2f\n"};
   for (int k = 0; k < 7; ++k)
-    fprintf(fp, sf[k], sf_req[k][0], sf_req[k][1]);
+    rp_pr(fp, sf[k], sf_req[k][0], sf_req[k][1]);
   fputs("\n", fp);
 
-  fprintf(fp, " ◎ 水の単位体積重量                       %8.2f\n", w0);
+  rp_pr(fp, " ◎ 水の単位体積重量                       %8.2f\n", w0);
   fputs("\n", fp);
-  fprintf(fp, " ◎ 設計震度                               %8.2f\n", kh[0]);
+  rp_pr(fp, " ◎ 設計震度                               %8.2f\n", kh[0]);
   fputs("\n", fp);
   chk_lbl(fp, " ◎ 限界状態時外力                         ", gen_sw == 0, "考慮しない", "考慮する");
   fputs("\n", fp);
@@ -48,7 +49,7 @@ static void kh_page1(FILE *fp)
   else if (dw_sw == 1)
     fputs("壁体底面位置を使用", fp);
   else
-    fprintf(fp, "入力位置を使用  %+8.3f", dw_gl);
+    rp_pr(fp, "入力位置を使用  %+8.3f", dw_gl);
   fputs("\n", fp);
   chk_lbl(fp, " ◎ 波圧強度                               ", hap_sw == 0, "計算値を使用", "入力値を使用");
   fputs("\n", fp);
@@ -56,19 +57,19 @@ static void kh_page1(FILE *fp)
   if (hap_lo_sw == 0)
     fputs("自動(壁体底面)", fp);
   else
-    fprintf(fp, "入力位置を使用 %+8.3f m", hap_lo);
+    rp_pr(fp, "入力位置を使用 %+8.3f m", hap_lo);
   fputs("\n", fp);
   fputs(" ◎ 反力計算時底面幅                       ", fp);
   if (rct_b_sw == 0)
     fputs("自動(壁体底面幅)", fp);
   else
-    fprintf(fp, "入力幅を使用 %8.3f m", rct_b);
+    rp_pr(fp, "入力幅を使用 %8.3f m", rct_b);
   fputs("\n", fp);
   fputs(" ◎ 天端高表示                             ", fp);
   if (crest_sw == 0)
     fputs("自動設定", fp);
   else
-    fprintf(fp, "入力位置を使用 %+8.3f m", crest_in);
+    rp_pr(fp, "入力位置を使用 %+8.3f m", crest_in);
   fputs("\n", fp);
 }
 
@@ -95,7 +96,7 @@ static void kh_page2(FILE *fp)
     fputs("pu又は波圧強度を使用\n", fp);
   } else {
     fputs("pu = d･w を使用\n", fp);
-    fprintf(fp, "                                               └→設計潮位より%5.2fm 以上の\n", upl_abv_h);
+    rp_pr(fp, "                                               └→設計潮位より%5.2fm 以上の\n", upl_abv_h);
     fputs("                                                   検討面で使用\n", fp);
   }
 }

@@ -2,6 +2,7 @@
 #include "inchk/wave.h"
 
 #include "common/jkn.h"
+#include "common/rpt.h"
 #include "inchk/lbl.h"
 
 static const char nil[] = "    ─────"; /* the cell of a value not in use */
@@ -28,31 +29,31 @@ static void cell(FILE *fp, const wcol &c, int s, wrow r)
     return;
   }
   switch (r) {
-  case R_LV: fprintf(fp, "  %12.3f", c.lv[s]); break;
+  case R_LV: rp_pr(fp, "  %12.3f", c.lv[s]); break;
   case R_SAIHA: fputs(c.saiha[s] == 1 ? "      受けない" : "        受ける", fp); break;
-  case R_H13: fprintf(fp, "  %12.3f", c.h13[s]); break;
-  case R_HMAX: fprintf(fp, "  %12.3f", c.hmax[s]); break;
+  case R_H13: rp_pr(fp, "  %12.3f", c.h13[s]); break;
+  case R_HMAX: rp_pr(fp, "  %12.3f", c.hmax[s]); break;
   case R_WLSW: fputs(c.wl[s] == 0 ? "    計算値使用" : "    入力値使用", fp); break;
   case R_T: /* the period of a given wave length is not used, and the reverse */
     if (c.wl[s] == 1)
       fputs(nil, fp);
     else
-      fprintf(fp, "  %12.3f", c.wav_t[s]);
+      rp_pr(fp, "  %12.3f", c.wav_t[s]);
     break;
   case R_L:
     if (c.wl[s] == 0)
       fputs(nil, fp);
     else
-      fprintf(fp, "  %12.3f", c.wav_l[s]);
+      rp_pr(fp, "  %12.3f", c.wav_l[s]);
     break;
-  case R_HB: fprintf(fp, "  %12.3f", c.gl_hb[s]); break;
+  case R_HB: rp_pr(fp, "  %12.3f", c.gl_hb[s]); break;
   case R_SHOG: fputs(c.shog[s] == 0 ? "    考慮しない" : "    考慮する  ", fp); break;
-  case R_BETA: fprintf(fp, "  %12.3f", c.beta[s]); break;
-  case R_ALP1: fprintf(fp, "  %12.3f", c.alp1[s]); break;
-  case R_ALP2: fprintf(fp, "  %12.3f", c.alp2[s]); break;
-  case R_LAM1: fprintf(fp, "  %12.3f", c.lam[s][0]); break;
-  case R_LAM2: fprintf(fp, "  %12.3f", c.lam[s][1]); break;
-  case R_LAM3: fprintf(fp, "  %12.3f", c.lam[s][2]); break;
+  case R_BETA: rp_pr(fp, "  %12.3f", c.beta[s]); break;
+  case R_ALP1: rp_pr(fp, "  %12.3f", c.alp1[s]); break;
+  case R_ALP2: rp_pr(fp, "  %12.3f", c.alp2[s]); break;
+  case R_LAM1: rp_pr(fp, "  %12.3f", c.lam[s][0]); break;
+  case R_LAM2: rp_pr(fp, "  %12.3f", c.lam[s][1]); break;
+  case R_LAM3: rp_pr(fp, "  %12.3f", c.lam[s][2]); break;
   }
 }
 
@@ -100,13 +101,13 @@ void chk_wave(FILE *fp)
   rows(fp, tide_cols(), l, 10);
   fputs("\n", fp);
   fputs(" ◎ 潮位共通設定項目\n", fp);
-  fprintf(fp, "  ◇ ｈでの地盤高        %12.3f\n", gl_h);
-  fprintf(fp, "  ◇ ｈ'での地盤高       %12.3f\n", gl_hd);
-  fprintf(fp, "  ◇ ｄでの地盤高        %12.3f\n", gl_d);
-  fprintf(fp, "  ◇ 波圧の補正係数λ1   %12.3f\n", lam[0]);
-  fprintf(fp, "  ◇ 波圧の補正係数λ2   %12.3f\n", lam[1]);
-  fprintf(fp, "  ◇ 波圧の補正係数λ3   %12.3f\n", lam[2]);
-  fprintf(fp, "  ◇ ﾏｳﾝﾄﾞ前肩幅 ＢM     %12.3f\n", bm);
+  rp_pr(fp, "  ◇ ｈでの地盤高        %12.3f\n", gl_h);
+  rp_pr(fp, "  ◇ ｈ'での地盤高       %12.3f\n", gl_hd);
+  rp_pr(fp, "  ◇ ｄでの地盤高        %12.3f\n", gl_d);
+  rp_pr(fp, "  ◇ 波圧の補正係数λ1   %12.3f\n", lam[0]);
+  rp_pr(fp, "  ◇ 波圧の補正係数λ2   %12.3f\n", lam[1]);
+  rp_pr(fp, "  ◇ 波圧の補正係数λ3   %12.3f\n", lam[2]);
+  rp_pr(fp, "  ◇ ﾏｳﾝﾄﾞ前肩幅 ＢM     %12.3f\n", bm);
   chk_lbl(fp, "  ◇ 上部斜面堤波圧式        ", slope_sw == 0, "使用しない\n", "使用する\n");
 }
 
@@ -121,8 +122,8 @@ void chk_wgyo(FILE *fp)
   rows(fp, tide_cols(), l, 8);
   fputs("\n", fp);
   fputs(" ◎ 潮位共通設定項目\n", fp);
-  fprintf(fp, "  ◇ ｈでの地盤高                            %8.3f\n", gl_h);
-  fprintf(fp, "  ◇ ｄでの地盤高                            %8.3f\n", gl_d);
+  rp_pr(fp, "  ◇ ｈでの地盤高                            %8.3f\n", gl_h);
+  rp_pr(fp, "  ◇ ｄでの地盤高                            %8.3f\n", gl_d);
   fputs("  ◇ 消波工の有無                            ", fp);
   fputs(shoha_sw == 1 ? " あり\n" : shoha_sw == 2 ? " なし\n" : " 砕波領域で使用\n", fp);
   chk_lbl(fp, "  ◇ 沿い波？                                ", soi_sw == 1, " 沿い波\n", " 沿い波でない\n");
@@ -169,7 +170,7 @@ void chk_wfat(FILE *fp)
   const genh_set &g = genh_in;
   fputs("@-2\n\n\n", fp);
   fputs("【波浪条件：疲労限界時】\n\n", fp);
-  fprintf(fp, " ◎ 検討潮位            %7.3f (m) \n\n", g.tide_lv[0]); /* the first case stands for all */
+  rp_pr(fp, " ◎ 検討潮位            %7.3f (m) \n\n", g.tide_lv[0]); /* the first case stands for all */
   if (kijun == 1) {
     fputs("                    砕波 波長                          衝撃     \n", fp);
     fputs(" No   H1/3    Hmax  影響  SW    波長   周期  hb地盤高  砕波  λ1   λ2   λ3      β  \n", fp);
@@ -178,31 +179,31 @@ void chk_wfat(FILE *fp)
     fputs(" No     HD   SW    波長   周期    α1   α2     β  \n", fp);
   }
   for (int k = 0; k < g.ncase; ++k) {
-    fprintf(fp, " %2d", k + 1);
-    fprintf(fp, " %7.3f", g.h13[k]);
+    rp_pr(fp, " %2d", k + 1);
+    rp_pr(fp, " %7.3f", g.h13[k]);
     if (kijun == 1) {
-      fprintf(fp, " %7.3f", g.hmax[k]);
+      rp_pr(fp, " %7.3f", g.hmax[k]);
       fputs(g.saiha_sw[k] == 1 ? " なし" : " あり", fp);
     }
     fputs(g.wl_sw[k] == 0 ? " 計算" : " 入力", fp);
     if (g.wl_sw[k] == 1)
-      fprintf(fp, " %7.3f", g.wav_l[k]);
+      rp_pr(fp, " %7.3f", g.wav_l[k]);
     else
       fputs("  ───", fp);
     if (g.wl_sw[k] == 0)
-      fprintf(fp, " %6.3f", g.wav_t[k]);
+      rp_pr(fp, " %6.3f", g.wav_t[k]);
     else
       fputs("  ── ", fp);
     if (kijun == 1) {
-      fprintf(fp, " %8.3f", g.gl_hb[k]);
+      rp_pr(fp, " %8.3f", g.gl_hb[k]);
       fputs(g.shog_sw[k] == 0 ? "  なし" : "  あり", fp);
       for (int i = 0; i < 3; ++i)
-        fprintf(fp, "  %4.2f", g.lam[k][i]);
-      fprintf(fp, "  %6.3f", g.beta[k]);
+        rp_pr(fp, "  %4.2f", g.lam[k][i]);
+      rp_pr(fp, "  %6.3f", g.beta[k]);
     } else {
-      fprintf(fp, "  %4.2f", g.alp1[k]);
-      fprintf(fp, "  %4.2f", g.alp2[k]);
-      fprintf(fp, "  %6.3f", g.beta[k]);
+      rp_pr(fp, "  %4.2f", g.alp1[k]);
+      rp_pr(fp, "  %4.2f", g.alp2[k]);
+      rp_pr(fp, "  %6.3f", g.beta[k]);
     }
     fputs("\n", fp);
   }

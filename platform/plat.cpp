@@ -269,11 +269,16 @@ static ssize_t txt_read(void *c, char *buf, size_t n)
 static ssize_t txt_write(void *c, const char *buf, size_t n)
 {
   txt_ck *k = (txt_ck *)c;
-  for (size_t i = 0; i < n; ++i) {
-    if (buf[i] == '\n' && putc('\r', k->fp) == EOF)
+  for (size_t i = 0; i < n;) { /* a line at a time: its bytes, then CR LF for its LF */
+    const char *nl = (const char *)memchr(buf + i, '\n', n - i);
+    size_t e = nl ? (size_t)(nl - buf) : n;
+    if (e > i && fwrite(buf + i, 1, e - i, k->fp) != e - i)
       return 0;
-    if (putc(buf[i], k->fp) == EOF)
+    if (!nl)
+      break;
+    if (fwrite("\r\n", 1, 2, k->fp) != 2)
       return 0;
+    i = e + 1;
   }
   return (ssize_t)n;
 }

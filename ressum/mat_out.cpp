@@ -128,7 +128,7 @@ static void mat_page(FILE *pdt, int p, int j)
     n += k > 0 ? 2 : 0;
 
   char nm[24];
-  snprintf(nm, sizeof nm, "B_MAT%02d.PFM", p * njib_ + j);
+  rp_sn(nm, sizeof nm, "B_MAT%02d.PFM", p * njib_ + j);
   rp_dir(pdt, "$0", nm);
   pfm_begin(g.t, nm);
   if (first) {

@@ -181,7 +181,7 @@ struct sheet {
       return;
     }
     char buf[64];
-    snprintf(buf, sizeof buf, "%13.3f", rw.val(*r));
+    rp_sn(buf, sizeof buf, "%13.3f", rw.val(*r));
     text(u, v, cw, buf);
   }
 };
@@ -189,7 +189,7 @@ struct sheet {
 FILE *tb_open(const char *nm, int height)
 {
   FILE *fp = lim_open(nm);
-  fprintf(fp, "%s\n46  %2d\n", nm, height);
+  rp_pr(fp, "%s\n46  %2d\n", nm, height);
   return fp;
 }
 
@@ -292,7 +292,7 @@ void fat_page(FILE *pdt, int j, int m, bool turn, const std::vector<row_t> &rows
     cum[c + 1] = cum[c] + (c < 4 ? chars[c] : 7) * HCW;
 
   char nm[32];
-  snprintf(nm, sizeof nm, "QTV_CHK%1d.PZK", j + 3);
+  rp_sn(nm, sizeof nm, "QTV_CHK%1d.PZK", j + 3);
   FILE *fp = tb_open(nm, 6500 / 100 + 1);
   rp_zk(pdt, "$1", nm);
   sheet sh{fp, turn};

@@ -121,6 +121,14 @@ static void calm_pass(const int (&use)[4])
     case_tide(t, calm_run);
 }
 
+/* slot t of the fatigue group running: its case number */
+static const char *fat_nm(int t)
+{
+  static char nm[32];
+  rp_sn(nm, sizeof nm, "疲労限界 No.%d", 4 * genh_grp + t + 1);
+  return nm;
+}
+
 int gen_pass()
 {
   e_neg_rct = 1;
@@ -129,7 +137,7 @@ int gen_pass()
   gen_n = 0;
   gen_mode = 1;
   for (int s = 0; s < 4; s++)
-    snprintf(tide_nm[s], sizeof tide_nm[s], "%s", lim_tnm[s]);
+    rp_sn(tide_nm[s], sizeof tide_nm[s], "%s", lim_tnm[s]);
 
   for (int s = 0; s < 4; s++) {
     tide_use[s] = gen_in.tide_use[s];
@@ -150,7 +158,7 @@ int gen_pass()
   gen_csv();
 
   FILE *pdt = lim_open("QTV_GEN.PDT");
-  fprintf(pdt, "限界状態時外力一覧\n");
+  rp_pr(pdt, "限界状態時外力一覧\n");
   pdt_hdr(pdt);
   if (kijun == 1) {
     chk0_t1(pdt);
@@ -178,10 +186,12 @@ int gen_pass()
       ken_sw[s][2] = ken_sw[s][3] = 2;
       slot_cp(genh_in, s, k);
     }
+    case_slot_nm(fat_nm);
     for (int t = 0; t < 4; t++) {
       int k = 4 * genh_grp + t;
       slot_run(t, genh_in.beta[k], genh_in.lam[k]);
     }
+    case_slot_nm(nullptr);
   }
   calm_pass({1, 2, 2, 2}); /* at the level then in slot 0 */
   out_close(grk_fp);
@@ -192,7 +202,7 @@ int gen_pass()
   else
     chkh_t2(pdt);
   chk5_tbl(pdt);
-  fprintf(pdt, "$E\n");
+  rp_pr(pdt, "$E\n");
   out_close(pdt);
   ksn_gen();
 

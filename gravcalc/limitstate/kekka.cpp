@@ -35,13 +35,13 @@ int kk_ymax; /* lowest point drawn on the current sheet: the head line announces
 void kk_txt(FILE *fp, int x, int y, const std::string &s)
 {
   kk_ymax = std::max(kk_ymax, y);
-  fprintf(fp, "K %4d %4d %4d %4d %4d %2d\n%s\n", x, y, cs, cs, 0, 2, s.c_str());
+  rp_pr(fp, "K %4d %4d %4d %4d %4d %2d\n%s\n", x, y, cs, cs, 0, 2, s.c_str());
 }
 
 void kk_ln(FILE *fp, int x1, int y1, int x2, int y2)
 {
   kk_ymax = std::max({kk_ymax, y1, y2});
-  fprintf(fp, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
+  rp_pr(fp, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
 }
 
 const char *tide_of(int t)
@@ -231,6 +231,7 @@ void kk_drw(const char *nm, int j)
   FILE *fp = open_memstream(&buf, &len);
   if (!fp)
     err_endf("メモリー(%s)が確保できません", nm);
+  out_reg(fp, nm, false); /* its numbers are bound for the sheet */
   kk_ymax = 0;
   kk_head(fp, wav, row_y(nknt * rp));
   kk_tide(fp);
@@ -244,6 +245,7 @@ void kk_drw(const char *nm, int j)
   for (int i = 0; i < nknt; ++i)
     kk_plane(fp, k, i, rp);
   kk_base(fp, k, rp);
+  out_drop(fp);
   fclose(fp);
 
   /* a full sheet unless the rows of many planes and sections run past it */
@@ -262,7 +264,7 @@ int kekka_lst()
     if (kek_rec[j].id < 0)
       continue;
     char nm[32];
-    snprintf(nm, sizeof nm, "B_KEKKA%d.PZK", j);
+    rp_sn(nm, sizeof nm, "B_KEKKA%d.PZK", j);
     rp_zk(fp, "$1", nm);
     kk_drw(nm, j);
   }

@@ -92,27 +92,27 @@ std::string khn_head(int tide, int pat)
 /* the block of one record in the capture file; a, b, c are its header integers */
 template <class R> static void blk_wr(FILE *fp, const R &r, const std::string &head, int a, int b, int c)
 {
-  fprintf(fp, "%s\n%s\n", std::string(80, '-').c_str(), head.c_str());
-  fprintf(fp, "%d,%d,%d,%1.3f\n", a, b, c, r.tide_lv);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f\n", r.hd, r.h13, r.hmax);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.t, r.l, r.h, r.hp, r.d, r.hb);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%1.3f\n", r.eta, r.alp[0], r.alp[1], r.alp[2]);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.p1, r.p2, r.p3, r.pn, r.pu);
-  fprintf(fp, "%d,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.code, r.dl0, r.pb, r.p, r.p1t, r.p2t);
+  rp_pr(fp, "%s\n%s\n", std::string(80, '-').c_str(), head.c_str());
+  rp_pr(fp, "%d,%d,%d,%1.3f\n", a, b, c, r.tide_lv);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f\n", r.hd, r.h13, r.hmax);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.t, r.l, r.h, r.hp, r.d, r.hb);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%1.3f\n", r.eta, r.alp[0], r.alp[1], r.alp[2]);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.p1, r.p2, r.p3, r.pn, r.pu);
+  rp_pr(fp, "%d,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", r.code, r.dl0, r.pb, r.p, r.p1t, r.p2t);
   const double *f = r.frc;
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%1.3f\n", f[8], f[9], f[10], f[11]);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f\n", r.b, r.x, r.e);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f,%d\n", r.q[0], r.q[1], r.bd, r.dist);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f,%1.3f\n", f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%1.3f\n", f[8], f[9], f[10], f[11]);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f\n", r.b, r.x, r.e);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f,%d\n", r.q[0], r.q[1], r.bd, r.dist);
   lim_pts(fp, r.npt, r.pp, r.pz, r.pu_e, r.px);
 }
 
 void lim_pts(FILE *fp, int npt, const double *pp, const double *pz, double pu_e, const double *px)
 {
-  fprintf(fp, "%d\n", npt);
+  rp_pr(fp, "%d\n", npt);
   for (int j = 0; j < npt; j++)
-    fprintf(fp, "%1.3f,%1.3f\n", pp[j], pz[j]);
-  fprintf(fp, "%1.3f,%1.3f,%1.3f\n", pu_e, px[0], px[1]);
+    rp_pr(fp, "%1.3f,%1.3f\n", pp[j], pz[j]);
+  rp_pr(fp, "%1.3f,%1.3f,%1.3f\n", pu_e, px[0], px[1]);
 }
 
 /* a record beyond its array would overwrite the next one */

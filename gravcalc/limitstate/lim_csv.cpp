@@ -3,6 +3,7 @@
 
 #include "common/frame.h"
 #include "common/jkn.h"
+#include "common/rpt.h"
 #include "gravcalc/limitstate/lim_io.h"
 #include "gravcalc/limitstate/lim_rec.h"
 
@@ -94,7 +95,7 @@ static void csv_rows(FILE *fp, const lim_rec *rec, int n, bool slp)
     fputs(w.head, fp);
     for (int k = 0; k < n; k++)
       if (row_on(w, rec[k], slp))
-        fprintf(fp, ",%1.3f", row_val(w, rec[k]));
+        rp_pr(fp, ",%1.3f", row_val(w, rec[k]));
       else
         fputs(",------", fp);
     fputs("\n", fp);

@@ -13,7 +13,7 @@ static double rnd(double v) { return rnd_val(v, 0.001, 0); }
 int bk_nofr(int b, FILE *fp, const char *own)
 {
   char nm[32];
-  snprintf(nm, sizeof nm, own, cur_tide, b);
+  rp_sn(nm, sizeof nm, own, cur_tide, b);
   pfm_t t;
   pfm_begin(t, nm);
   rp_dir(fp, "$0", t.file.c_str());
@@ -34,13 +34,13 @@ int bk_elem(int b, double *ex, double *ey, double *eb, double *eh, const int *ek
   double w = 0, swx = 0, swy = 0;
 
   rp_keep(fp, 2 * n + 9);
-  fprintf(fp, "$T  \n");
+  rp_pr(fp, "$T  \n");
   rp_dir(fp, "$0", "QTV_BK00.PFM");
   rp_fld(fp, 0, "《%c:%s》 ", 'A' + blk_ord[b], k.name);
   rp_fld(fp, 1, "%s", lbl);
-  fprintf(fp, "$H  QTV_BK03.PFM\n");
+  rp_pr(fp, "$H  QTV_BK03.PFM\n");
   rp_fld(fp, 1, "%s", lbl);
-  fprintf(fp, "$F  QTV_BK04.PFM\n");
+  rp_pr(fp, "$F  QTV_BK04.PFM\n");
 
   for (int j = 0; j < n; j++) {
     double c = mode == 1 ? k.gam[2] - k.gam[1] : fl[j] ? k.gam[2] : k.gam[0];
@@ -69,14 +69,14 @@ int bk_elem(int b, double *ex, double *ey, double *eb, double *eh, const int *ek
     xg = rnd(swx / w);
     yg = rnd(swy / w);
   }
-  fprintf(fp, "$H  \n$F  \n");
+  rp_pr(fp, "$H  \n$F  \n");
   rp_dir(fp, "$0", "QTV_BK02.PFM");
   rp_fld(fp, 0, "%9.3f", w);
   rp_fld(fp, 1, "%7.3f", xg);
   rp_fld(fp, 2, "%7.3f", yg);
   rp_fld(fp, 3, "%10.3f", swx);
   rp_fld(fp, 4, "%10.3f", swy);
-  fprintf(fp, "$L  \n");
+  rp_pr(fp, "$L  \n");
 
   wt_rec &r = wt_res[b];
   if (mode == 0)

@@ -55,11 +55,11 @@ void rc_tbl(FILE *fp, int b, const char *own, int mode, const bk_row *rw, int nr
             double xg, double yg, double swx, double swy)
 {
   char nm[32], hd[160];
-  snprintf(nm, sizeof nm, own, cur_tide, b);
+  rp_sn(nm, sizeof nm, own, cur_tide, b);
   pfm_t t;
   pfm_begin(t, nm);
   rp_dir(fp, "$0", t.file.c_str());
-  snprintf(hd, sizeof hd,
+  rp_sn(hd, sizeof hd,
            "    │No│     底辺 x 高さ x %s │重心座標│重心座標│   Ｗ･ｘ  │   Ｗ･ｙ  │",
            mode == 0 ? " γ   " : "γ-γ'");
   tbl_head(t, b, hd);
@@ -205,11 +205,11 @@ int bk_st(int b, FILE *fp, int mode)
   set_res(b, mode, w, xg, yg, mx, my);
 
   char nm[32], hd[160];
-  snprintf(nm, sizeof nm, mode == 0 ? "BKST_%1d%02d.PFM" : "FKST_%1d%02d.PFM", cur_tide, b);
+  rp_sn(nm, sizeof nm, mode == 0 ? "BKST_%1d%02d.PFM" : "FKST_%1d%02d.PFM", cur_tide, b);
   pfm_t tt;
   pfm_begin(tt, nm);
   rp_dir(fp, "$0", tt.file.c_str());
-  snprintf(hd, sizeof hd,
+  rp_sn(hd, sizeof hd,
            "    │No│    Ｖ   x  %s/  Ｌ   │重心座標│重心座標│   Ｗ･ｘ  │   Ｗ･ｙ  │",
            mode == 0 ? " γ   " : " γw  ");
   tbl_head(tt, b, hd);

@@ -277,7 +277,7 @@ int blk_kt()
     bkh_kt(fp);
   frv_blk(fp);
   frv_kt(fp);
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   return 0;
 }

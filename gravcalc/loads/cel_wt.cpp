@@ -219,10 +219,10 @@ int cel_wt(int b, FILE *fp, int mode)
   double tw = tide_lv[cur_tide] - k.y0;
   int st = mode == 1 ? cel_state(tw, k.cs_dim[0][0], k.cs_dim[0][2], k.cs_dim[3][2]) : 4;
   char vv[32], vm[32];
-  snprintf(vv, sizeof vv, mode == 0 ? "BKVV_%1d%02d.PFM" : "FRVV_%1d%02d.PFM", cur_tide, b);
-  snprintf(vm, sizeof vm, mode == 0 ? "BKVM_%1d%02d.PFM" : "FRVM_%1d%02d.PFM", cur_tide, b);
+  rp_sn(vv, sizeof vv, mode == 0 ? "BKVV_%1d%02d.PFM" : "FRVV_%1d%02d.PFM", cur_tide, b);
+  rp_sn(vm, sizeof vm, mode == 0 ? "BKVM_%1d%02d.PFM" : "FRVM_%1d%02d.PFM", cur_tide, b);
   if (mode == 1 && st == 4) {
-    fprintf(fp, "$0  %s\n", pfm_nm(vv));
+    rp_pr(fp, "$0  %s\n", pfm_nm(vv));
     cel_none(b, vv);
     wr.fw = 0;
     return -1;
@@ -245,9 +245,9 @@ int cel_wt(int b, FILE *fp, int mode)
     wr.fv = tot[0], wr.fw = tot[1], wr.sf[0] = tot[2], wr.sf[1] = tot[3], wr.xf = xg, wr.yf = yg;
 
   int nln = kes_nln(rw);
-  fprintf(fp, "$0  %s\n", pfm_nm(vv));
+  rp_pr(fp, "$0  %s\n", pfm_nm(vv));
   tbl_v(b, vv, mode == 0 ? "   γ   " : " γ－γ'", rw, nln, tot[0], tot[1]);
-  fprintf(fp, "$0  %s\n", pfm_nm(vm));
+  rp_pr(fp, "$0  %s\n", pfm_nm(vm));
   tbl_m(b, vm, rw, nln, tot, xg, yg);
   return 0;
 }

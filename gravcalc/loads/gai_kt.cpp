@@ -116,7 +116,7 @@ int gai_pdt()
   FILE *fp = pdt_case("QV%1d%1d4GAI.PDT", "その他外力", "QTV_BWT.PFM", sec_no, "その他の外力");
   for (int i = 0; i < nknt; i++)
     gai_tbl(i, fp);
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   return 0;
 }

@@ -73,8 +73,8 @@ int hat_kt()
 {
   crn_flg = 0; /* only the path of this case whose pressure reaches the crown sets it */
   char own[32], title[128];
-  snprintf(own, sizeof own, "QV%1d%1d1HAT.PDT", cur_tide, cur_k);
-  snprintf(title, sizeof title, cur_case == 0 ? "波　　圧　[%-8s]%s" : "動 水 圧　[%-8s]%s",
+  rp_sn(own, sizeof own, "QV%1d%1d1HAT.PDT", cur_tide, cur_k);
+  rp_sn(title, sizeof title, cur_case == 0 ? "波　　圧　[%-8s]%s" : "動 水 圧　[%-8s]%s",
            tide_nm[cur_tide], case_nm[cur_k]);
   FILE *fp = pdt_open(own, title);
   for (int i = 0; i < nknt; i++) {
@@ -90,7 +90,7 @@ int hat_kt()
       no_load(true, true); /* an earthquake has no wave distribution and no uplift */
     rc = hat_gyo(fp);
   }
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   return rc;
 }

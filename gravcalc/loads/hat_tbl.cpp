@@ -74,7 +74,7 @@ int hat_tbl(int i, FILE *fp)
   ha_rec &h = ha[i];
   g_rec &gg = g[i];
   char own[32];
-  snprintf(own, sizeof own, "B_HAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
+  rp_sn(own, sizeof own, "B_HAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
   int r = 0;
   for (int j = 0; j < h.nabove; j++)
     if (h.kind[j] == 3)
@@ -125,7 +125,7 @@ int yat_tbl(int i, FILE *fp)
   g_rec &gg = g[i];
   const knt_rec &k = knt[i];
   char own[32];
-  snprintf(own, sizeof own, "B_YAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
+  rp_sn(own, sizeof own, "B_YAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
   gg.u = gg.mu = 0.0;
   if (h.zerow == 1.0 || h.pu < 1e-5) {
     const char *msg;

@@ -12,7 +12,7 @@ int hg_head(FILE *fp)
 {
   int t = cur_tide;
   char tide[64];
-  snprintf(tide, sizeof tide, "〈%s時 %+8.3fm〉", tide_nm[t], tide_lv[t]);
+  rp_sn(tide, sizeof tide, "〈%s時 %+8.3fm〉", tide_nm[t], tide_lv[t]);
   hk_top(fp, tide);
   if (hap_sw != 0)
     return 0; /* every given distribution: no wave was computed */

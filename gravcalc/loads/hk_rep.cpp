@@ -34,7 +34,7 @@ int hk_head(FILE *fp)
 {
   int t = cur_tide;
   char tide[64];
-  snprintf(tide, sizeof tide, "〈%s時  %+7.3fm〉", tide_nm[t], tide_lv[t]);
+  rp_sn(tide, sizeof tide, "〈%s時  %+7.3fm〉", tide_nm[t], tide_lv[t]);
   hk_top(fp, tide);
   if (hap_sw != 0) /* any nonzero value means given pressures */
     return 0;
@@ -55,7 +55,7 @@ static void hk_shog(FILE *fp)
 {
   const double *v = hk_imp;
   char zk[32];
-  snprintf(zk, sizeof zk, "B_SH%02d.PZK", cur_tide);
+  rp_sn(zk, sizeof zk, "B_SH%02d.PZK", cur_tide);
   rp_dirz(fp, "$0", "QTV_SH00.PFM", zk);
   sh_fig();
   rp_dir(fp, "$0", "QTV_SH01.PFM");

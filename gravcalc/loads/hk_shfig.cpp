@@ -60,12 +60,12 @@ static void ln(FILE *fp, int x1, int y1, int x2, int y2, int type = 0)
 
 static void tx(FILE *fp, int x, int y, int w, const char *s)
 {
-  fprintf(fp, "K %4d %4d %4d %4d    0 2\n%s\n", x, y, w, w, s);
+  rp_pr(fp, "K %4d %4d %4d %4d    0 2\n%s\n", x, y, w, w, s);
 }
 
 static void tri(FILE *fp, int x1, int y1, int x2, int y2, int x3, int y3)
 {
-  fprintf(fp, "P %4d %4d %4d %4d %4d %4d %2d\n", x1, y1, x2, y2, x3, y3, 2);
+  rp_pr(fp, "P %4d %4d %4d %4d %4d %4d %2d\n", x1, y1, x2, y2, x3, y3, 2);
 }
 
 /* drawn position of a chart point */
@@ -87,7 +87,7 @@ int sh_fig()
   std::vector<sh_crv> crv(11);
   sh_read(crv.data());
   char nm[32];
-  snprintf(nm, sizeof nm, "B_SH%02d.PZK", cur_tide);
+  rp_sn(nm, sizeof nm, "B_SH%02d.PZK", cur_tide);
   FILE *fp = pzk_open(nm, 30);
 
   for (const sh_crv &c : crv)
@@ -112,22 +112,22 @@ int sh_fig()
   char s[64];
   for (int i = 0; i <= 4; i++) {
     if (i == 0)
-      snprintf(s, sizeof s, "0");
+      rp_sn(s, sizeof s, "0");
     else
-      snprintf(s, sizeof s, "%3.1f", 0.1 * i);
+      rp_sn(s, sizeof s, "%3.1f", 0.1 * i);
     tx(fp, 2500 + 360 * i - (int)strlen(s) * 70 / 4, 2405, 70, s);
   }
   for (int i = 0; i <= 5; i++) {
     int y = 2335 - 360 * i;
     if (i == 0)
-      snprintf(s, sizeof s, "0");
+      rp_sn(s, sizeof s, "0");
     else
-      snprintf(s, sizeof s, "%3.1f", 0.2 * i);
+      rp_sn(s, sizeof s, "%3.1f", 0.2 * i);
     tx(fp, 2500 - ((int)strlen(s) + 1) * 70 / 2, y, 70, s);
     if (i == 5)
-      snprintf(s, sizeof s, "0");
+      rp_sn(s, sizeof s, "0");
     else
-      snprintf(s, sizeof s, "%3.1f", 1.0 - 0.2 * i);
+      rp_sn(s, sizeof s, "%3.1f", 1.0 - 0.2 * i);
     tx(fp, 3975, y, 70, s);
   }
   tx(fp, 3365, 2405, 70, "B\\dM");
@@ -144,7 +144,7 @@ int sh_fig()
                                  {3136, 1025}, {3111, 1070}, {3089, 1110}, {3066, 1148},
                                  {3039, 1187}, {3009, 1226}};
   for (int i = 0; i <= 9; i++) {
-    snprintf(s, sizeof s, "%3.1f", 0.1 * i);
+    rp_sn(s, sizeof s, "%3.1f", 0.1 * i);
     tx(fp, lbl[i][0], lbl[i][1], 50, s);
   }
   tx(fp, 3328, 716, 70, "α\\dI\\d1");
@@ -153,8 +153,8 @@ int sh_fig()
   int y = 500 + zk_int((100.0 - 100.0 * hk_imp[IM_HDH]) * 18.0);
   ln(fp, x, y, x, 2300);
   ln(fp, x, y, 2500, y);
-  fprintf(fp, "K %4d %4d %4d %4d    0 2\n", x + 35, y + 35, 70, 70);
-  fprintf(fp, "α\\dI\\d1=%5.3f\n", hk_imp[IM_AI1]);
+  rp_pr(fp, "K %4d %4d %4d %4d    0 2\n", x + 35, y + 35, 70, 70);
+  rp_pr(fp, "α\\dI\\d1=%5.3f\n", hk_imp[IM_AI1]);
 
   static const int br[5][2] = {{450, 300}, {1450, 300}, {2050, 700}, {2650, 300}, {3050, 300}};
   for (const auto &b : br)

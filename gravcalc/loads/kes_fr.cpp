@@ -88,8 +88,8 @@ int kes_fr(int b, FILE *fp)
   wt_rec &wr = wt_res[b];
 
   char own[32];
-  snprintf(own, sizeof own, "FRVV_%1d%02d.PFM", cur_tide, b);
-  fprintf(fp, "$0  %s\n", pfm_nm(own));
+  rp_sn(own, sizeof own, "FRVV_%1d%02d.PFM", cur_tide, b);
+  rp_pr(fp, "$0  %s\n", pfm_nm(own));
 
   int st = fr_state(T, Y0, H, tf, hf);
   if (st == 4) {

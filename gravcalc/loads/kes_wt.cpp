@@ -94,7 +94,7 @@ double kes_grpx(int b, const kes_avg &avg, double w)
 static void mem_set(kes_mem &m, const char *nm, double a, double b, double c, int cnt, int dv,
                     double x, double y)
 {
-  snprintf(m.name, sizeof m.name, "%s", nm);
+  rp_sn(m.name, sizeof m.name, "%s", nm);
   m.a = a, m.b = b, m.c = c, m.cnt = cnt, m.dv = dv, m.x = x, m.y = y;
 }
 
@@ -319,7 +319,7 @@ static void tbl_vv(int b, const std::vector<kes_row> &rw, int nln, const wt_rec 
 {
   pfm_t t;
   char own[32];
-  snprintf(own, sizeof own, "BKVV_%1d%02d.PFM", cur_tide, b);
+  rp_sn(own, sizeof own, "BKVV_%1d%02d.PFM", cur_tide, b);
   pfm_begin(t, own);
   pfm_add(t, "%s", "");
   pfm_add(t, "     《%c:%s》 重量の算定", 'A' + blk_ord[b], blk[b].name);
@@ -357,7 +357,7 @@ static void tbl_vm(int b, const std::vector<kes_row> &rw, int nln, const wt_rec 
 {
   pfm_t t;
   char own[32];
-  snprintf(own, sizeof own, "BKVM_%1d%02d.PFM", cur_tide, b);
+  rp_sn(own, sizeof own, "BKVM_%1d%02d.PFM", cur_tide, b);
   pfm_begin(t, own);
   pfm_add(t, "%s", "");
   pfm_add(t, "     《%c:%s》 重心の算定", 'A' + blk_ord[b], blk[b].name);
@@ -407,11 +407,11 @@ int kes_wt(int b, FILE *fp)
 
   int nln = kes_nln(rw);
   char own[32];
-  snprintf(own, sizeof own, "BKVV_%1d%02d.PFM", cur_tide, b);
-  fprintf(fp, "$0  %s\n", pfm_nm(own));
+  rp_sn(own, sizeof own, "BKVV_%1d%02d.PFM", cur_tide, b);
+  rp_pr(fp, "$0  %s\n", pfm_nm(own));
   tbl_vv(b, rw, nln, wr);
-  snprintf(own, sizeof own, "BKVM_%1d%02d.PFM", cur_tide, b);
-  fprintf(fp, "$0  %s\n", pfm_nm(own));
+  rp_sn(own, sizeof own, "BKVM_%1d%02d.PFM", cur_tide, b);
+  rp_pr(fp, "$0  %s\n", pfm_nm(own));
   tbl_vm(b, rw, nln, wr);
   return 0;
 }

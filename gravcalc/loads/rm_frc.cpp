@@ -135,7 +135,7 @@ static void rm_tbl(int i, FILE *fp)
   for (int r = 0; r + 1 < s.nrow; r++)
     split = split || s.part[r] != s.part[r + 1];
   char own[32];
-  snprintf(own, sizeof own, "B_HAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
+  rp_sn(own, sizeof own, "B_HAT%1d%1d%c.PFM", cur_tide, cur_k, 'A' + i);
   pfm_t t;
   pfm_begin(t, own);
   rp_dir(fp, "$0", t.file.c_str());

@@ -31,7 +31,7 @@ static void zan_run(FILE *fp)
     if (hflg == 0) {
       const char *const *h = hd[z == 2 ? cur_pat : z - 1];
       for (int l = 0; l < 4; l++)
-        fprintf(fp, "%s\n", h[l]);
+        rp_pr(fp, "%s\n", h[l]);
       hflg = 1;
     }
     switch (z) {
@@ -53,7 +53,7 @@ int ant_kt()
     g[i].znt_on = 0;
   if (cur_k <= 1)
     zan_run(fp);
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   return 0;
 }

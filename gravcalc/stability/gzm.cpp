@@ -22,7 +22,7 @@ static int T(double v) { return zk_int(v); }
 
 static void yarr(FILE *fp, int x1, int y1, int x2, int y2, int hl, int hw, int kind)
 {
-  fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, hl, hw, kind);
+  rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, hl, hw, kind);
 }
 
 const char *zm_wide(char c)
@@ -97,7 +97,7 @@ int gzm_dscale(int side)
 static void kn_txt(FILE *fp, int x, int y, double p)
 {
   char b[48];
-  snprintf(b, sizeof b, "%7.3f kN/m\\U2", p);
+  rp_sn(b, sizeof b, "%7.3f kN/m\\U2", p);
   zm_text(fp, x, y, V.t, 90, b);
 }
 
@@ -111,7 +111,7 @@ static void ht_dim(FILE *fp, int x1, int x2, int xa, int Yd, double hgt, int dy_
   else
     zm_line(fp, x1, Yd, x2, Yd, 0, 1);
   char b[32];
-  snprintf(b, sizeof b, "%1.3f", hgt);
+  rp_sn(b, sizeof b, "%1.3f", hgt);
   int tw = ((int)strlen(b) * t) / 2;
   zm_text(fp, xa - (span - tw) / 2, Yd + (span >= tw ? dy_in : dy_out), t, 180, b);
 }
@@ -135,7 +135,7 @@ int gzm_hat(int i, FILE *fp)
   int k = 1, last = 0, ex = 0, ey = 0; /* (ex, ey): end of the last bottom leader */
   auto num = [&](int x, int y) {
     char b[16];
-    snprintf(b, sizeof b, "%d", k++);
+    rp_sn(b, sizeof b, "%d", k++);
     zm_text(fp, x + t / 2, y + ((int)strlen(b) * t) / 4, t, 90, b);
   };
   for (int m = 0; m < n; m++) {
@@ -221,7 +221,7 @@ int gzm_fry(int i, FILE *fp)
     zm_line(fp, Bx, By, Cx, Cy, 0, 1);
     zm_line(fp, Cx, Cy, Ax, Ay, 0, 1);
     char b[48];
-    snprintf(b, sizeof b, "%1.3f kN/m\\U2", h.pu);
+    rp_sn(b, sizeof b, "%1.3f kN/m\\U2", h.pu);
     zm_text(fp, Bx - T(0.1 * t), By + T(0.2 * t), t, 180, b);
   }
   return 0;
@@ -292,7 +292,7 @@ int gzm_gai(FILE *fp)
   int s = 2 * cur_tide + cur_case;
   auto rings = [&](int x, int y) {
     for (int r = 10; r >= 2; r -= 2)
-      fprintf(fp, "A %4d %4d %4d %1d\n", x, y, r, 1);
+      rp_pr(fp, "A %4d %4d %4d %1d\n", x, y, r, 1);
   };
   for (int j = 0; j < ext_n[cur_tide][cur_case]; j++) {
     const gai_item &e = ext_f[j][s];
@@ -305,7 +305,7 @@ int gzm_gai(FILE *fp)
         tail = H < 0.0001 ? sy + 75 : sy - 75;
       yarr(fp, sx, sy, sx, tail, 50, 30, 1);
       rings(sx, sy);
-      snprintf(b, sizeof b, "%7.3f kN/m", fabs(H));
+      rp_sn(b, sizeof b, "%7.3f kN/m", fabs(H));
       zm_text(fp, sx, H < 0 ? sy + 300 : sy - 25, 50, 90, b);
       zm_text(fp, sx - 60, H < 0 ? sy + 25 * (nl + 1) : sy - 25, 50, 90, e.name);
     }
@@ -317,7 +317,7 @@ int gzm_gai(FILE *fp)
       yarr(fp, sx, sy, tail, sy, 50, 30, 1);
       rings(sx, sy);
       int x = Vv < 0 ? tail - 10 : tail + 60;
-      snprintf(b, sizeof b, "%7.3f kN/m", fabs(Vv));
+      rp_sn(b, sizeof b, "%7.3f kN/m", fabs(Vv));
       zm_text(fp, x, sy + 137, 50, 90, b);
       zm_text(fp, Vv < 0 ? x - 60 : x + 60, sy + 137, 50, 90, e.name);
     }
@@ -360,14 +360,14 @@ int gzm_drw()
   int turn = zm_turn();
   V.t = 70, V.w = 3795, V.h = 3150;
   char nm[32];
-  snprintf(nm, sizeof nm, "QV%1d%1d6GZM.PDT", cur_tide, cur_k);
+  rp_sn(nm, sizeof nm, "QV%1d%1d6GZM.PDT", cur_tide, cur_k);
   std::string ttl = rp_str("外力総括図[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
   FILE *cf = pdt_open(nm, ttl.c_str());
   for (int i = 0; i < nknt; i++) {
     if (g[i].sh == 0.0)
       continue;
     char own[32];
-    snprintf(own, sizeof own, "B_GZM%1d%1d%c.PZK", cur_tide, cur_k, 'A' + i);
+    rp_sn(own, sizeof own, "B_GZM%1d%1d%c.PZK", cur_tide, cur_k, 'A' + i);
     const char *zn = pzk_nm(own);
     rp_zk(cf, "$1", zn);
     FILE *fp = pzk_open(own, 65);
@@ -376,10 +376,10 @@ int gzm_drw()
     fputs("K  310 6000  120  120   90 2\n", fp);
     double pz = knt[i].pz[cur_pat];
     if (kentoh_n == 0)
-      fprintf(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s点 %+7.3lfm〉\n", tide_nm[cur_tide],
+      rp_pr(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s点 %+7.3lfm〉\n", tide_nm[cur_tide],
               tide_lv[cur_tide], case_nm[cur_k], zm_wide('a' + i), pz);
     else
-      fprintf(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s%d %+7.3lfm〉\n", tide_nm[cur_tide],
+      rp_pr(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s%d %+7.3lfm〉\n", tide_nm[cur_tide],
               tide_lv[cur_tide], case_nm[cur_k], pt_pfx, i + 1, pz);
     gzm_body(i, fp);
     out_close(fp);

@@ -106,7 +106,7 @@ static int rct_none(FILE *fp)
   msg_box("壁体底面における地盤反力値がマイナスになりました。    \n"
           "支持力検討、地盤反力図の帳票作成をキャンセルします。  ",
           "error");
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   hsj_th = 0; /* not the previous case's inclination in this case's record */
   return -1;
@@ -177,7 +177,7 @@ int hsj_kt()
   hsj_th = rnd_val(atan(sh / sv) * 180.0 / M_PI, 0.1, 0);
   if (ndan > 0 && gen_mode == 0)
     jbk_sel(fp, a);
-  fprintf(fp, "$E\n");
+  rp_pr(fp, "$E\n");
   out_close(fp);
   return 0;
 }

@@ -8,6 +8,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rnd.h"
+#include "common/rpt.h"
 #include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/stability/jbs_dsp.h"
 #include "gravcalc/work.h"
@@ -35,18 +36,18 @@ wet wet_of(double top, double bot)
 void wet_fld(FILE *fp, int nn, const wet &w, double g, double gs, const char *sep)
 {
   if (w.code == 0)
-    fprintf(fp, "%02d  %6.3fx%6.3f\n", nn, gs, w.sub);
+    rp_pr(fp, "%02d  %6.3fx%6.3f\n", nn, gs, w.sub);
   else if (w.code == 1)
-    fprintf(fp, "%02d  %6.3fx%6.3f%s%6.3fx%6.3f\n", nn, g, w.air, sep, gs, w.sub);
+    rp_pr(fp, "%02d  %6.3fx%6.3f%s%6.3fx%6.3f\n", nn, g, w.air, sep, gs, w.sub);
   else
-    fprintf(fp, "%02d  %6.3fx%6.3f\n", nn, g, w.air);
+    rp_pr(fp, "%02d  %6.3fx%6.3f\n", nn, g, w.air);
 }
 
 void judge(FILE *fp, int nn, double p, double qa)
 {
   bool ok = p <= qa;
-  fprintf(fp, "%02d  %s\n", nn, ok ? "≦" : "＞");
-  fprintf(fp, "%02d  %s\n", nn + 1, ok ? "ＯＫ" : "ＯＵＴ");
+  rp_pr(fp, "%02d  %s\n", nn, ok ? "≦" : "＞");
+  rp_pr(fp, "%02d  %s\n", nn + 1, ok ? "ＯＫ" : "ＯＵＴ");
 }
 
 /* the clay formula: form 0 without strength increase (fishing port), 1 and 2
@@ -82,11 +83,11 @@ clay_f clay_form(double k, double b, double c)
 void form_head(FILE *fp, const clay_f &f)
 {
   if (f.form == 1)
-    fprintf(fp, "00  (H/B≧0.4の場合)  H/B = ｃ$So$Z/(k･B) =%6.3f\n", f.ratio);
+    rp_pr(fp, "00  (H/B≧0.4の場合)  H/B = ｃ$So$Z/(k･B) =%6.3f\n", f.ratio);
   else if (f.form == 2)
-    fprintf(fp, "00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =%6.3f\n", f.ratio);
+    rp_pr(fp, "00  (H/B＜0.4の場合)  H/B = ｃ$So$Z/(k･B) =%6.3f\n", f.ratio);
   else
-    fprintf(fp, "00  (k･B/ｃ$So$Z≦4.0)  k･B/ｃ$So$Z =%6.3f\n", f.ratio);
+    rp_pr(fp, "00  (k･B/ｃ$So$Z≦4.0)  k･B/ｃ$So$Z =%6.3f\n", f.ratio);
 }
 
 /* alpha k B + Nc c, or 5.52 c in form 0 */
@@ -116,20 +117,20 @@ int jbs_sand(FILE *fp, int a, int j)
                   d2.air * jb.gc[0] + d2.sub * jb.gc[1]);
   jb1_qa[j] = qa;
   if (jb.phi_eq != 6) {
-    fprintf(fp, "$0  QTV_JBS3.PFM    QTV_JBS3.PZK\n");
-    fprintf(fp, "00  %5.1f\n01  %3d\n02  %3d\n03  %4.1f\n", jb.n_avg, ca, cb, phi);
+    rp_pr(fp, "$0  QTV_JBS3.PFM    QTV_JBS3.PZK\n");
+    rp_pr(fp, "00  %5.1f\n01  %3d\n02  %3d\n03  %4.1f\n", jb.n_avg, ca, cb, phi);
   } else
-    fprintf(fp, "$0  QTV_JBS1.PFM\n");
-  fprintf(fp, "04  %3.0f\n05  %6.2f\n06  %6.2f\n07  %3.1f\n08  %4.1f\n09  %6.3f\n10  %6.3f\n", jb.phi, jb.nr[0],
+    rp_pr(fp, "$0  QTV_JBS1.PFM\n");
+  rp_pr(fp, "04  %3.0f\n05  %6.2f\n06  %6.2f\n07  %3.1f\n08  %4.1f\n09  %6.3f\n10  %6.3f\n", jb.phi, jb.nr[0],
           jb.nr[1], jb.beta, F, jb.gb[1], B);
   if (d1.code == 0)
-    fprintf(fp, "11  %6.3fx%6.3fx%6.2f)\n", jb.ga[1], d1.sub, jb.nr[1]);
+    rp_pr(fp, "11  %6.3fx%6.3fx%6.2f)\n", jb.ga[1], d1.sub, jb.nr[1]);
   else if (d1.code == 1)
-    fprintf(fp, "11  (%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.ga[0], d1.air, jb.ga[1], d1.sub, jb.nr[1]);
+    rp_pr(fp, "11  (%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.ga[0], d1.air, jb.ga[1], d1.sub, jb.nr[1]);
   else
-    fprintf(fp, "11  %6.3fx%6.3fx%6.2f)\n", jb.ga[0], d1.air, jb.nr[1]);
+    rp_pr(fp, "11  %6.3fx%6.3fx%6.2f)\n", jb.ga[0], d1.air, jb.nr[1]);
   wet_fld(fp, 12, d2, jb.gc[0], jb.gc[1], "+");
-  fprintf(fp, "14  %8.3f\n15  %7.3f\n", qa, p);
+  rp_pr(fp, "14  %8.3f\n15  %7.3f\n", qa, p);
   judge(fp, 16, p, qa);
   return 0;
 }
@@ -147,17 +148,17 @@ int jbs_clay(FILE *fp, int a, int j)
   double qa = cut(clay_sum(f, jb.k, B, c) / F + d.air * jb.gc[0] + d.sub * jb.gc[1]);
   jb2_qa[j] = qa;
   if (f.form == 0) {
-    fprintf(fp, "$0  QTV_JBS4.PFM\n00  %4.2f\n01  %6.3f\n", F, c);
+    rp_pr(fp, "$0  QTV_JBS4.PFM\n00  %4.2f\n01  %6.3f\n", F, c);
     wet_fld(fp, 2, d, jb.gc[0], jb.gc[1], "+");
-    fprintf(fp, "04  %8.3f\n", qa);
+    rp_pr(fp, "04  %8.3f\n", qa);
   } else {
-    fprintf(fp, "$0  QTV_JBS5.PFM\n");
+    rp_pr(fp, "$0  QTV_JBS5.PFM\n");
     form_head(fp, f);
-    fprintf(fp, "01  %5.3f\n02  %4.2f\n03  %4.2f\n04  %6.3f\n05  %6.3f\n06  %7.3f\n", f.alpha, f.nc, F, jb.k, B, c);
+    rp_pr(fp, "01  %5.3f\n02  %4.2f\n03  %4.2f\n04  %6.3f\n05  %6.3f\n06  %7.3f\n", f.alpha, f.nc, F, jb.k, B, c);
     wet_fld(fp, 7, d, jb.gc[0], jb.gc[1], "+");
-    fprintf(fp, "09  %8.3f\n", qa);
+    rp_pr(fp, "09  %8.3f\n", qa);
   }
-  fprintf(fp, "$0  QTV_JBS6.PFM\n00  %7.3f\n01  %8.3f\n", p, qa);
+  rp_pr(fp, "$0  QTV_JBS6.PFM\n00  %7.3f\n01  %8.3f\n", p, qa);
   judge(fp, 2, p, qa);
   return 0;
 }
@@ -194,34 +195,34 @@ pile_emb pile_of(const jib_rec &jb, double pz)
 void pile_flds(FILE *fp, const jib_rec &jb, const pile_emb &e, double F, double B, double qs)
 {
   const char *tmpl = e.code == 5 || e.code == 7 ? "QTV_SCP0.PFM" : e.code == 2 || e.code == 3 ? "QTV_SCP5.PFM" : "QTV_SCP1.PFM";
-  fprintf(fp, "$0  %s\n", tmpl);
-  fprintf(fp, "00  %5.1f\n01  %6.2f\n02  %6.2f\n03  0.5\n04  %4.1f\n05  %4.2f\n06  %6.3f\n07  %6.3f\n", jb.phi_s,
+  rp_pr(fp, "$0  %s\n", tmpl);
+  rp_pr(fp, "00  %5.1f\n01  %6.2f\n02  %6.2f\n03  0.5\n04  %4.1f\n05  %4.2f\n06  %6.3f\n07  %6.3f\n", jb.phi_s,
           jb.nr_s[0], jb.nr_s[1], F, jb.as, jb.g_s, B);
   const char *two = "08  %6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n";
   switch (e.code) {
   case 5:
   case 7:
-    fprintf(fp, "08  %6.3f\n09  %6.3f\n10  %8.3f\n", e.code == 5 ? jb.ga[1] : jb.ga[0], jb.ds[0], qs);
+    rp_pr(fp, "08  %6.3f\n09  %6.3f\n10  %8.3f\n", e.code == 5 ? jb.ga[1] : jb.ga[0], jb.ds[0], qs);
     return;
   case 2:
-    fprintf(fp, "08  %6.3fx%6.3f\n", jb.ga[0], e.d1a);
-    fprintf(fp, "09  +%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.ga[1], e.d1s, jb.gb[1], e.d2s, jb.nr_s[1]);
+    rp_pr(fp, "08  %6.3fx%6.3f\n", jb.ga[0], e.d1a);
+    rp_pr(fp, "09  +%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.ga[1], e.d1s, jb.gb[1], e.d2s, jb.nr_s[1]);
     break;
   case 3:
-    fprintf(fp, "08  %6.3fx%6.3f\n", jb.ga[0], e.d1a);
-    fprintf(fp, "09  +%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.gb[0], e.d2a, jb.gb[1], e.d2s, jb.nr_s[1]);
+    rp_pr(fp, "08  %6.3fx%6.3f\n", jb.ga[0], e.d1a);
+    rp_pr(fp, "09  +%6.3fx%6.3f+%6.3fx%6.3f)x%6.2f)\n", jb.gb[0], e.d2a, jb.gb[1], e.d2s, jb.nr_s[1]);
     break;
   case 1:
-    fprintf(fp, two, jb.ga[1], e.d1s, jb.gb[1], e.d2s, jb.nr_s[1]);
+    rp_pr(fp, two, jb.ga[1], e.d1s, jb.gb[1], e.d2s, jb.nr_s[1]);
     break;
   case 4:
-    fprintf(fp, two, jb.ga[0], e.d1a, jb.gb[0], e.d2a, jb.nr_s[1]);
+    rp_pr(fp, two, jb.ga[0], e.d1a, jb.gb[0], e.d2a, jb.nr_s[1]);
     break;
   default:
-    fprintf(fp, two, jb.ga[0], e.d1a, jb.ga[1], e.d1s, jb.nr_s[1]);
+    rp_pr(fp, two, jb.ga[0], e.d1a, jb.ga[1], e.d1s, jb.nr_s[1]);
     break;
   }
-  fprintf(fp, "12  %8.3f\n", qs);
+  rp_pr(fp, "12  %8.3f\n", qs);
 }
 
 } // namespace
@@ -247,16 +248,16 @@ int jbs_scp(FILE *fp, int a, int j)
   jb2_qa[j] = qa;
   pile_flds(fp, jb, e, F, B, qs);
   if (f.form == 0)
-    fprintf(fp, "$0  QTV_SCP2.PFM\n00  %4.1f\n01  %6.3f\n02  %4.2f\n03  %8.3f\n", F, c, jb.as, qc);
+    rp_pr(fp, "$0  QTV_SCP2.PFM\n00  %4.1f\n01  %6.3f\n02  %4.2f\n03  %8.3f\n", F, c, jb.as, qc);
   else {
-    fprintf(fp, "$0  QTV_SCP3.PFM\n");
+    rp_pr(fp, "$0  QTV_SCP3.PFM\n");
     form_head(fp, f);
-    fprintf(fp, "01  %5.3f\n02  %4.2f\n03  %4.1f\n04  %6.3f\n05  %6.3f\n06  %7.3f\n07  %5.3f\n08  %8.3f\n", f.alpha,
+    rp_pr(fp, "01  %5.3f\n02  %4.2f\n03  %4.1f\n04  %6.3f\n05  %6.3f\n06  %7.3f\n07  %5.3f\n08  %8.3f\n", f.alpha,
             f.nc, F, jb.k_s, B, c, jb.as, qc);
   }
-  fprintf(fp, "$0  QTV_SCP4.PFM\n00  %8.3f\n01  %8.3f\n", qs, qc);
+  rp_pr(fp, "$0  QTV_SCP4.PFM\n00  %8.3f\n01  %8.3f\n", qs, qc);
   wet_fld(fp, 2, o, g0, g1, " + ");
-  fprintf(fp, "04  %8.3f\n05  %7.3f\n", qa, p);
+  rp_pr(fp, "04  %8.3f\n05  %7.3f\n", qa, p);
   judge(fp, 6, p, qa);
   return 0;
 }
@@ -272,15 +273,15 @@ int jbk_sel(FILE *fp, int a)
     imp = imp || k == 4 || k == 5;
   }
   int n = sand + clay + imp;
-  fprintf(fp, "$1  QTV_JBK0.PFM    QTV_JBK0.PZK\n");
-  fprintf(fp, n == 1 || n == 3 ? "$0  QTV_JBK1.PFM\n" : "$1  QTV_JBK1.PFM\n");
+  rp_pr(fp, "$1  QTV_JBK0.PFM    QTV_JBK0.PZK\n");
+  rp_pr(fp, n == 1 || n == 3 ? "$0  QTV_JBK1.PFM\n" : "$1  QTV_JBK1.PFM\n");
   char ltr = 'a';
   const char *note[3] = {sand ? "QTV_JBK2.PFM" : nullptr,
                          clay ? (kijun == 1 ? "QTV_JBK5.PFM" : "QTV_JBK3.PFM") : nullptr,
                          imp ? (kijun == 1 ? "QTV_JBK6.PFM" : "QTV_JBK4.PFM") : nullptr};
   for (const char *t : note)
     if (t)
-      fprintf(fp, "$0  %s\n00  %c) \n", t, ltr++);
+      rp_pr(fp, "$0  %s\n00  %c) \n", t, ltr++);
   static const char *const kind_ln[5] = {"（砂質土）", "（砂質土＋粘性土）", "（粘性土）", "（砂質土＋改良地盤）",
                                          "（改良地盤）"};
   for (int j = 0; j < ndan; j++) {
@@ -288,7 +289,7 @@ int jbk_sel(FILE *fp, int a)
     if (k < 1 || k > 5)
       continue;
     /* full-width capital: Shift-JIS 0x8260 is Ａ */
-    fprintf(fp, "$1  QTV_JBS7.PFM\n00  %c%c断面\n01  %s\n", 0x82, 0x60 + j, kind_ln[k - 1]);
+    rp_pr(fp, "$1  QTV_JBS7.PFM\n00  %c%c断面\n01  %s\n", 0x82, 0x60 + j, kind_ln[k - 1]);
     jbs_dsp(fp, a, j);
     if (k == 1 || k == 2 || k == 4)
       jbs_sand(fp, a, j);

@@ -8,6 +8,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rnd.h"
+#include "common/rpt.h"
 #include "gravcalc/stability/hsj_res.h"
 #include "gravcalc/work.h"
 
@@ -105,34 +106,34 @@ double width(double w, int j)
 
 void head(FILE *fp, const spread &s, int a, double lvl, const char *kind)
 {
-  fprintf(fp, s.uni ? "$0  QTV_JBS8.PFM\n" : "$0  QTV_JBS2.PFM    QTV_JBS2.PZK\n");
-  fprintf(fp, "00  %7.3f\n", lvl);
-  fprintf(fp, "01  %s\n", kind);
+  rp_pr(fp, s.uni ? "$0  QTV_JBS8.PFM\n" : "$0  QTV_JBS2.PFM    QTV_JBS2.PZK\n");
+  rp_pr(fp, "00  %7.3f\n", lvl);
+  rp_pr(fp, "01  %s\n", kind);
   if (s.uni)
     return;
-  fprintf(fp, "02  %8.3f\n", g[a].sh);
-  fprintf(fp, "03  %8.3f\n", g[a].sv);
-  fprintf(fp, "04  %5.1f\n", s.tf);
-  fprintf(fp, "13  %5.1f\n", s.tb);
+  rp_pr(fp, "02  %8.3f\n", g[a].sh);
+  rp_pr(fp, "03  %8.3f\n", g[a].sv);
+  rp_pr(fp, "04  %5.1f\n", s.tf);
+  rp_pr(fp, "13  %5.1f\n", s.tb);
 }
 
 /* 05 to 12: width above, depth, width below, the reactions and the weights */
 void body(FILE *fp, double w0, double d, double w1, double pa, double pb, double qa, double qb,
           const terms &w)
 {
-  fprintf(fp, "05  %6.3f\n", w0);
-  fprintf(fp, "06  %6.3f\n", d);
-  fprintf(fp, "07  %6.3f\n", w1);
-  fprintf(fp, "08  %7.3f\n", pa);
+  rp_pr(fp, "05  %6.3f\n", w0);
+  rp_pr(fp, "06  %6.3f\n", d);
+  rp_pr(fp, "07  %6.3f\n", w1);
+  rp_pr(fp, "08  %7.3f\n", pa);
   if (w.n == 1)
-    fprintf(fp, "09  %6.3fx%6.3f\n", w.g[0], w.t[0]);
+    rp_pr(fp, "09  %6.3fx%6.3f\n", w.g[0], w.t[0]);
   else
-    fprintf(fp, "09  %6.3fx%6.3f+%6.3fx%6.3f\n", w.g[0], w.t[0], w.g[1], w.t[1]);
+    rp_pr(fp, "09  %6.3fx%6.3f+%6.3fx%6.3f\n", w.g[0], w.t[0], w.g[1], w.t[1]);
   if (w.n == 3)
-    fprintf(fp, "14  +%6.3fx%6.3f\n", w.g[2], w.t[2]);
-  fprintf(fp, "10  %7.3f\n", qa);
-  fprintf(fp, "11  %7.3f\n", pb);
-  fprintf(fp, "12  %7.3f\n", qb);
+    rp_pr(fp, "14  +%6.3fx%6.3f\n", w.g[2], w.t[2]);
+  rp_pr(fp, "10  %7.3f\n", qa);
+  rp_pr(fp, "11  %7.3f\n", pb);
+  rp_pr(fp, "12  %7.3f\n", qb);
 }
 
 const char *low_kind(int j) { return jiban[j].kind == 2 ? "[粘性土地盤]" : "[ＳＣＰ改良地盤]"; }

@@ -24,7 +24,7 @@ static int I(double v) { return zk_int(v); }
 
 static void yarr(FILE *fp, int x1, int y1, int x2, int y2, int kind)
 {
-  fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, T / 2, T / 4, kind);
+  rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, T / 2, T / 4, kind);
 }
 
 static void ln(FILE *fp, int x1, int y1, int x2, int y2) { zm_line(fp, x1, y1, x2, y2, 0, 2); }
@@ -38,10 +38,10 @@ int jzm_frame(int j, FILE *fp)
         "K  200  510  120  120    0 2\n",
         fp);
   if (j >= 0)
-    fprintf(fp, "《地盤反力図》〈%s時%+7.3lfm %s〉〈%s断面〉\n", tide_nm[cur_tide], tide_lv[cur_tide],
+    rp_pr(fp, "《地盤反力図》〈%s時%+7.3lfm %s〉〈%s断面〉\n", tide_nm[cur_tide], tide_lv[cur_tide],
             case_nm[cur_k], zm_wide('A' + j));
   else
-    fprintf(fp, "《地盤反力図》〈%s時%+7.3lfm %s〉\n", tide_nm[cur_tide], tide_lv[cur_tide], case_nm[cur_k]);
+    rp_pr(fp, "《地盤反力図》〈%s時%+7.3lfm %s〉\n", tide_nm[cur_tide], tide_lv[cur_tide], case_nm[cur_k]);
   return 0;
 }
 
@@ -226,9 +226,9 @@ int jzm_base(FILE *fp, int x0, int y0, int *xr, int *yr)
   yarr(fp, tail, y0 - 3 * T, hx, y0, 1);
   int Rx = rgt ? hx - I(sin(th) * 2 * T) : hx + I(sin(th) * 2 * T), Ry = y0 - I(cos(th) * 2 * T);
   if (rgt)
-    fprintf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", hx, y0 - 2 * T, hx, y0, Rx, Ry);
+    rp_pr(fp, "P %4d %4d %4d %4d %4d %4d 2\n", hx, y0 - 2 * T, hx, y0, Rx, Ry);
   else
-    fprintf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Rx, Ry, hx, y0, hx, y0 - 2 * T);
+    rp_pr(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Rx, Ry, hx, y0, hx, y0 - 2 * T);
   std::string ts = rp_str("θ=%4.1f°", hsj_th);
   zm_text(fp, rgt ? Rx - ((tlen(ts) + 1) * T) / 2 : Rx + T / 2, Ry + T / 2, T, 0, ts.c_str());
   *xr = Dx, *yr = y0;
@@ -323,14 +323,14 @@ int jzm_drw()
   if (nknt - 1 < 0)
     return -1;
   char nm[32];
-  snprintf(nm, sizeof nm, "QV%1d%1d9JZM.PDT", cur_tide, cur_k);
+  rp_sn(nm, sizeof nm, "QV%1d%1d9JZM.PDT", cur_tide, cur_k);
   std::string ttl = rp_str("地盤反力図[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
   FILE *cf = pdt_open(nm, ttl.c_str());
   for (int j = ndan < 1 ? -1 : 0; j < (ndan < 1 ? 0 : ndan); j++) {
     if (j >= 0 && (jiban[j].kind < 1 || jiban[j].kind > 5))
       continue;
     char own[32];
-    snprintf(own, sizeof own, "B_JZM%1d%1d%c.PZK", cur_tide, cur_k, j < 0 ? '0' : 'A' + j);
+    rp_sn(own, sizeof own, "B_JZM%1d%1d%c.PZK", cur_tide, cur_k, j < 0 ? '0' : 'A' + j);
     rp_zk(cf, "$1", pzk_nm(own));
     FILE *fp = pzk_open(own, 65);
     jzm_frame(j, fp);

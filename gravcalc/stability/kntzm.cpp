@@ -70,9 +70,9 @@ int kntzm_lay()
 static void pt_name(char *b, size_t n, int i, const char *mk)
 {
   if (kentoh_n == 0)
-    snprintf(b, n, "%c%s", 'a' + i, mk);
+    rp_sn(b, n, "%c%s", 'a' + i, mk);
   else
-    snprintf(b, n, "%s%d%s", pt_pfx, i + 1, mk);
+    rp_sn(b, n, "%s%d%s", pt_pfx, i + 1, mk);
 }
 
 int zm_kntp(FILE *fp)
@@ -91,21 +91,21 @@ int zm_kntp(FILE *fp)
       switch (j) {
       case 0:
         if (kentoh_n == 0)
-          snprintf(b, sizeof b, "%c点", 'a' + i);
+          rp_sn(b, sizeof b, "%c点", 'a' + i);
         else
-          snprintf(b, sizeof b, "%s%d", pt_pfx, i + 1);
+          rp_sn(b, sizeof b, "%s%d", pt_pfx, i + 1);
         break;
       case 1:
-        snprintf(b, sizeof b, "検討点 (%+7.3f,%+7.3f)", k.px[0], k.pz[0]);
+        rp_sn(b, sizeof b, "検討点 (%+7.3f,%+7.3f)", k.px[0], k.pz[0]);
         break;
       case 2:
-        snprintf(b, sizeof b, "前趾点 (%+7.3f,%+7.3f)", k.front[0], k.front[1]);
+        rp_sn(b, sizeof b, "前趾点 (%+7.3f,%+7.3f)", k.front[0], k.front[1]);
         break;
       case 3:
-        snprintf(b, sizeof b, "後趾点 (%+7.3f,%+7.3f)", k.rear[0], k.rear[1]);
+        rp_sn(b, sizeof b, "後趾点 (%+7.3f,%+7.3f)", k.rear[0], k.rear[1]);
         break;
       default:
-        snprintf(b, sizeof b, "負圧時 (%+7.3f,%+7.3f)", k.px[1], k.pz[1]);
+        rp_sn(b, sizeof b, "負圧時 (%+7.3f,%+7.3f)", k.px[1], k.pz[1]);
         break;
       }
       zm_text(fp, x - 5, 1210 - tt / 2, tt, 90, b);
@@ -113,13 +113,13 @@ int zm_kntp(FILE *fp)
     char b[48];
     if (fa) {
       int mx = zm_X(k.pz[0]), my = zm_Y(k.px[0]);
-      fprintf(fp, "A %4d %4d %4d %1d\n", mx, my, t / 4, 2);
+      rp_pr(fp, "A %4d %4d %4d %1d\n", mx, my, t / 4, 2);
       pt_name(b, sizeof b, i, "");
       zm_text(fp, mx + t / 4, my - zk_int(0.5 * t), t, 90, b);
     }
     if (fb) {
       int mx = zm_X(k.pz[1]), my = zm_Y(k.px[1]);
-      fprintf(fp, "A %4d %4d %4d %1d\n", mx, my, t / 4, 2);
+      rp_pr(fp, "A %4d %4d %4d %1d\n", mx, my, t / 4, 2);
       pt_name(b, sizeof b, i, "'");
       zm_text(fp, mx + t / 4, my + zk_int((kentoh_n == 0 ? 1.3 : 3.3) * t), t, 90, b);
     }
@@ -141,13 +141,13 @@ int zm_tidt(FILE *fp)
     int ty = y - t / 2;
     const kek_rec_t &r = kek_rec[4 * n]; /* the crest case of the tide */
     zm_text(fp, tx[0], ty, 70, 90, tide_nm[n]);
-    snprintf(b, sizeof b, "%+9.3f", tide_lv[n]);
+    rp_sn(b, sizeof b, "%+9.3f", tide_lv[n]);
     zm_text(fp, tx[1], ty, 70, 90, b);
-    snprintf(b, sizeof b, " %8.3f", r.hd);
+    rp_sn(b, sizeof b, " %8.3f", r.hd);
     zm_text(fp, tx[2], ty, 70, 90, b);
-    snprintf(b, sizeof b, " %8.3f", r.l);
+    rp_sn(b, sizeof b, " %8.3f", r.l);
     zm_text(fp, tx[3], ty, 70, 90, b);
-    snprintf(b, sizeof b, " %8.3f", r.beta);
+    rp_sn(b, sizeof b, " %8.3f", r.beta);
     zm_text(fp, tx[4], ty, 70, 90, b);
   }
   y += (t / 2) * 14;

@@ -243,9 +243,9 @@ int znk_wdg(int i, FILE *fp)
   double R = any ? rmin : 0.0; /* a weightless backfill resists nothing */
   double W = c.A * gam2;
   FILE *tf = rp_open(pzk_nm(rp_str("ZANK%1d%1d%c.CSV", cur_tide, cur_k, 'A' + i).c_str()));
-  fprintf(tf, "h1,%1.8f\nd1,%1.8f\nd2,%1.8f\nd3,%1.8f\n\nθ,A,R,d4\n", h, Bb, Bt, wm);
+  rp_pr(tf, "h1,%1.8f\nd1,%1.8f\nd2,%1.8f\nd3,%1.8f\n\nθ,A,R,d4\n", h, Bb, Bt, wm);
   for (const trial &w : tr)
-    fprintf(tf, "%1.8f,%1.8f,%1.8f,%1.8f,%d\n", w.th, w.A, w.R, w.d, w.ex);
+    rp_pr(tf, "%1.8f,%1.8f,%1.8f,%1.8f,%d\n", w.th, w.A, w.R, w.d, w.ex);
   out_close(tf);
   znt_set(i, tan(c.th * PI / 180.0), h, tm, Bb, Bt, wm, c.d, R, c.ex);
   rp_dir(fp, "$1", "QTV_ZNK2.PFM");

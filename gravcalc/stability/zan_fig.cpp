@@ -30,7 +30,7 @@ static void ln(FILE *fp, int x1, int y1, int x2, int y2, int style = 0)
 static void txt(FILE *fp, int x, int y, const char *tail, const std::string &s)
 {
   int t = zm_view.t;
-  fprintf(fp, "K %4d %4d %4d %4d%s\n%s\n", x, y, t, t, tail, s.c_str());
+  rp_pr(fp, "K %4d %4d %4d %4d%s\n%s\n", x, y, t, t, tail, s.c_str());
 }
 
 static void wid_y(double y)
@@ -83,7 +83,7 @@ void zm_dimh(int x1, int y1, int x2, int y2, const char *s, FILE *fp, int side)
   if (span <= 150)
     ln(fp, x1, y1, x2, y2);
   else
-    fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, 50, 30, 2);
+    rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, 50, 30, 2);
   int tx = x1 + (span - tw) / 2;
   if (tx < x1 + t)
     tx = x1 + t;
@@ -103,7 +103,7 @@ void zm_dimv(int x1, int y1, int x2, int y2, const char *s, FILE *fp)
   if (abs(y1 - y2) <= 150)
     ln(fp, x1, y1, x2, y2);
   else
-    fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, 50, 30, 2);
+    rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", x1, y1, x2, y2, 50, 30, 2);
   txt(fp, x1 - zk_int(0.2 * t), dimv_ty(y1, y2, txt_w(s)), "  90  2", s);
 }
 
@@ -135,9 +135,9 @@ static void slip(int i, FILE *fp, int flg, int Vp, int Vh1)
   double th = atan(z.tn);
   int Ax = 1500 + 2 * t, Cx = 1500 + zk_int(cos(th) * 2 * t), Cy = Vp - zk_int(sin(th) * 2 * t);
   if (th >= 0)
-    fprintf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Ax, Vp, 1500, Vp, Cx, Cy);
+    rp_pr(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Ax, Vp, 1500, Vp, Cx, Cy);
   else
-    fprintf(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Cx, Cy, 1500, Vp, Ax, Vp);
+    rp_pr(fp, "P %4d %4d %4d %4d %4d %4d 2\n", Cx, Cy, 1500, Vp, Ax, Vp);
   txt(fp, Ax + t / 2, (Vp + Cy) / 2 + zk_int(0.4 * t), "  0   2", rp_str("θ=%7.3fﾟ", th * 180.0 / 3.14159265358979323846));
 }
 
@@ -175,7 +175,7 @@ int zan_fig(int i, FILE *fp, int flg)
     slip(i, fp, flg, Vp, Vh1);
   if (knt[i].zan == 2) { /* the earth pressure and its height */
     int Ey = Vp - zk_int(s * z.y);
-    fprintf(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", 1500 + 3 * t, Ey - t, 1500, Ey, 50, 30, 1);
+    rp_pr(fp, "Y %4d %4d %4d %4d %4d %4d %1d\n", 1500 + 3 * t, Ey - t, 1500, Ey, 50, 30, 1);
     std::string p;
     if (z.exit == 0)
       p = rp_str(cur_pat == 0 ? "Pp'= %1.3f(%1.3f)" : "Pa'= %1.3f(%1.3f)", z.pa1, z.pa);

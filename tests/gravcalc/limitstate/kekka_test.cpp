@@ -1,6 +1,7 @@
 /* the result list: its report data file, the layout of the ruled sheets, the
    reviewed sheets of the examples and the files that cannot be created */
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -460,6 +461,18 @@ TEST_F(Kekka, FileInTheWayIsFatal)
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     fs::current_path(dir);
   }
+}
+
+/* a sheet with a number that is not finite is refused before it is written */
+TEST_F(Kekka, NonFiniteFactorEndsTheRunWithoutItsSheet)
+{
+  kk_fix(1);
+  kek_rec[0].id = 0;
+  kek_rec[0].fs[0] = NAN;
+  EXPECT_EXIT(kekka_lst(), ::testing::ExitedWithCode(1),
+              U8(u8"ファイル \\(B_KEKKA0.PZK\\) に書き込む数値が正しくありません。\\(nan\\)"));
+  EXPECT_FALSE(fs::exists("B_KEKKA0.PZK"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
 /* a run without any case still writes the list, with no drawing */
