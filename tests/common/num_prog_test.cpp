@@ -31,6 +31,25 @@ void set_fld(const std::string &path, int n, int idx, const std::string &text)
   set_line(path, n, ln.substr(0, a) + text + (e == std::string::npos ? "" : ln.substr(e)));
 }
 
+/* the number of the last line of a CR LF file */
+int last_ln(const std::string &path)
+{
+  std::string s = rd_file(path);
+  int n = 0;
+  for (size_t p = 0; (p = s.find("\r\n", p)) != std::string::npos; p += 2)
+    ++n;
+  return n;
+}
+
+/* the file loses its last k bytes; returns the number of the line cut */
+int cut_tail(const std::string &path, size_t k)
+{
+  int n = last_ln(path);
+  std::string s = rd_file(path);
+  wr_file(path, s.substr(0, s.size() - k));
+  return n;
+}
+
 /* the file ends inside its last line, after its first nf fields; returns that line's number */
 int cut_last(const std::string &path, int nf)
 {
@@ -69,6 +88,11 @@ std::string rng_msg(int ln, const char8_t *what, int v, int hi)
   snprintf(buf, sizeof buf, U8(u8"データファイル (QTVXYZ.DAT) の %d 行目：%s の値 %d が範囲 0～%d を外れています。").c_str(),
            ln, U8(what).c_str(), v, hi);
   return buf;
+}
+
+std::string eol_msg(const char *fn, int ln)
+{
+  return msg_f(u8"データファイル (%s) の %d 行目が途中で切れています（行末の改行がありません）。", fn, ln);
 }
 
 std::string cut_msg(const char *fn, int ln, int need, int got)
@@ -162,6 +186,12 @@ std::vector<bad_in> bad_cases()
   cs.push_back({"QTVHSK.DAT cut in its last line", true, "", [] {
                   return cut_msg("QTVHSK.DAT", cut_last("QTVHSK.DAT", 8), 14, 8);
                 }});
+  /* every field there, the line end not: the last one read short ("251.7" of 251.775) */
+  for (size_t k : {1, 2, 4})
+    for (const char *fn : {"QTVCHK.DAT", "QTVHSK.DAT"})
+      cs.push_back({std::string(fn) + " without its last " + std::to_string(k) + " bytes", true, "", [fn, k] {
+                      return eol_msg(fn, cut_tail(fn, k));
+                    }});
   return cs;
 }
 
