@@ -1,5 +1,6 @@
-/* refused input over the example folders: numbers that are not numbers, lines
-   longer than the reader, ressum's decimals and dates, result files cut short */
+/* refused input over the example folders: numbers that are not numbers, text
+   that is not a number, lines longer than the reader, ressum's decimals and
+   dates, result files cut short */
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,16 @@ void set_fld(const std::string &path, int n, int idx, const std::string &text)
     a = ln.find(',', a) + 1;
   size_t e = ln.find(',', a);
   set_line(path, n, ln.substr(0, a) + text + (e == std::string::npos ? "" : ln.substr(e)));
+}
+
+/* line n keeps its first k fields */
+void keep_flds(const std::string &path, int n, int k)
+{
+  std::string ln = get_line(path, n);
+  size_t e = 0;
+  for (int i = 0; i < k; ++i)
+    e = ln.find(',', e) + 1;
+  set_line(path, n, ln.substr(0, e - 1));
 }
 
 /* the number of the last line of a CR LF file */
@@ -127,10 +138,11 @@ std::vector<bad_in> bad_cases()
       {true, "QTVHSK.DAT", 3, 13},  /* F of the first eccentric line */
       {true, "QTVKKK.DAT", 3, 0},   /* straight-slip factor */
   };
-  for (const char *v : {"nan", "inf", "1e999"}) {
+  for (const char *v : {"nan", "inf", "1e999", "", "abc", "1.2x", "1.2O"}) {
     std::string t = v;
     for (const site &s : sites)
-      cs.push_back({std::string(s.fn) + " " + v, s.res, s.fn, [s, t] {
+      if (!(s.res && t.empty())) /* an empty CSV field reads 0 */
+        cs.push_back({std::string(s.fn) + " " + v, s.res, s.fn, [s, t] {
                       set_fld(s.fn, s.ln, s.fld, t);
                       return num_msg(s.fn, s.ln, t);
                     }});
@@ -139,6 +151,35 @@ std::vector<bad_in> bad_cases()
                     return num_msg("QTVHAP.CAL", 4, t);
                   }});
   }
+  struct {
+    const char *fn;
+    int ln, fld;
+    const char *txt;
+  } whole[] = {
+      {"QTVJKN.CAL", 38, 0, "2.9"}, /* plane count, read as 2 once */
+      {"QTVBLK.CAL", 3, 0, "1e5"},  /* kind of part A, read as a rectangle once */
+      {"QTVKNT.CAL", 11, 0, "2.9"}, /* backfill check of plane a */
+      {"QTVJKN.CAL", 7, 1, "1.0"},  /* L.W.L. examined */
+  };
+  for (auto &w : whole)
+    cs.push_back({std::string(w.fn) + " whole number " + w.txt, false, w.fn, [w] {
+                    set_fld(w.fn, w.ln, w.fld, w.txt);
+                    return num_msg(w.fn, w.ln, w.txt);
+                  }});
+  struct {
+    const char *fn;
+    int ln, keep;
+  } shrt[] = {
+      {"QTVJKN.CAL", 20, 7}, /* H1/3 of seven tides of eight */
+      {"QTVJKN.CAL", 40, 1}, /* sliding factor without its seismic value */
+      {"QTVBLK.CAL", 10, 5}, /* unit weights of part A */
+      {"QTVKNT.CAL", 6, 1},  /* moment centre of pattern 0 only */
+  };
+  for (auto &h : shrt)
+    cs.push_back({std::string(h.fn) + " line " + std::to_string(h.ln) + " short", false, h.fn, [h] {
+                    keep_flds(h.fn, h.ln, h.keep);
+                    return num_msg(h.fn, h.ln, "");
+                  }});
   cs.push_back({"QTVJKN.CAL -Infinity", false, "QTVJKN.CAL", [] {
                   set_fld("QTVJKN.CAL", 24, 0, "-Infinity");
                   return num_msg("QTVJKN.CAL", 24, "-Infinity");
