@@ -1,7 +1,6 @@
 /* blk.cpp: loader of QTVBLK.CAL, the vertex accessors and the print order of wall parts */
 #include "common/blk.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -44,30 +43,30 @@ static void chk(int ln, const char *what, int v, int lo, int hi)
              hi);
 }
 
-/* up to n comma-separated values of the next line; a value that does not
-   parse ends the line and leaves its field and the later ones as they were */
+/* n comma-separated values of the next line, each wholly a number */
 template <class T>
-static int rd_v(blk_in &r, T *out, int n)
+static void rd_v(blk_in &r, T *out, int n)
 {
   const char *s = nxt(r);
-  return num_scan(s, out, n, blk_fn, r.ln);
+  num_scan(s, out, n, blk_fn, r.ln);
 }
 
 /* 16-bit fields take the low bits of the value read */
 static void rd_h(blk_in &r, short *out, int n)
 {
   int v[20];
-  int got = rd_v(r, v, n);
-  for (int i = 0; i < got; ++i)
+  rd_v(r, v, n);
+  for (int i = 0; i < n; ++i)
     out[i] = (short)v[i];
 }
 
 /* a one-number line as the file has it, before any 16-bit cut, so that the
-   range checks see the value written; old when it does not parse */
-static int rd_1(blk_in &r, int old)
+   range checks see the value written */
+static int rd_1(blk_in &r)
 {
-  rd_v(r, &old, 1);
-  return old;
+  int v;
+  rd_v(r, &v, 1);
+  return v;
 }
 
 /* n values spread over lines of per_line values */
@@ -87,7 +86,7 @@ static void rd_head(blk_in &r, blk_rec &k)
   rd_v(r, &k.x0, 1);
   rd_v(r, &k.y0, 1);
   rd_v(r, &k.vol, 1);
-  double g[6] = {k.gam[0], k.gam[1], k.gam[2], k.gam_aux[0], k.gam_aux[1], k.gam_aux[2]};
+  double g[6];
   rd_v(r, g, 6);
   memcpy(k.gam, g, sizeof k.gam);
   memcpy(k.gam_aux, g + 3, sizeof k.gam_aux);
@@ -98,7 +97,7 @@ static void rd_head(blk_in &r, blk_rec &k)
 /* a count or index line into a 16-bit field, checked against its array */
 static void rd_cnt(blk_in &r, const char *what, short &f, int hi)
 {
-  int v = rd_1(r, f);
+  int v = rd_1(r);
   chk(r.ln, what, v, 0, hi);
   f = (short)v;
 }
@@ -128,13 +127,13 @@ static void rd_cais(blk_in &r, blk_rec &k)
     txt_cut(nm, nxt(r), sizeof nm - 1);
   for (auto &row : k.fill)
     rd_v(r, row, 8);
-  k.nout = rd_1(r, k.nout);
+  k.nout = rd_1(r);
   /* the cell lines follow the outline in ox/oy: six points a caisson cell,
      four a cellular-block cell, drawn for n[0] cells */
   chk(r.ln, "外形点数", k.nout, 0, 148 - (k.kind == 2 ? 6 : 4) * k.n[0]);
   rd_arr(r, k.ox, 148, 10);
   rd_arr(r, k.oy, 148, 10);
-  k.npts = rd_1(r, k.npts);
+  k.npts = rd_1(r);
   chk(r.ln, "点数", k.npts, 0, 148);
 }
 
@@ -151,8 +150,7 @@ static void rd_given(blk_in &r, blk_rec &k)
 /* returns the line of the table index of a kind-8 part, checked once ntbl is known */
 static int rd_part(blk_in &r, int b)
 {
-  int kind = INT_MIN;
-  rd_v(r, &kind, 1);
+  int kind = rd_1(r);
   if (kind < -1 || kind > 8 || (kind > 4 && kind < 8))
     return 0; /* unknown kind: its line alone, the record stays zero */
   blk_rec &k = blk[b];
@@ -190,26 +188,26 @@ static void rd_tbl(blk_in &r, tbl_rec &t)
   txt_cut(t.name[0], nxt(r), sizeof t.name[0] - 1);
   txt_cut(t.name[1], nxt(r), sizeof t.name[1] - 1);
   rd_v(r, t.geo, 6);
-  t.nlv = rd_1(r, t.nlv);
+  t.nlv = rd_1(r);
   chk(r.ln, "水位の行数", t.nlv, 0, 50);
   for (int i = 0; i < t.nlv; ++i) {
-    double v[3] = {t.lv[0][i], t.lv[1][i], t.lv[2][i]};
+    double v[3];
     rd_v(r, v, 3);
     for (int c = 0; c < 3; ++c)
       t.lv[c][i] = v[c];
   }
-  t.npt = rd_1(r, t.npt);
+  t.npt = rd_1(r);
   chk(r.ln, "点数", t.npt, 0, 99);
   for (int i = 1; i <= t.npt; ++i) {
-    double v[2] = {t.pt[0][i], t.pt[1][i]};
+    double v[2];
     rd_v(r, v, 2);
     t.pt[0][i] = v[0];
     t.pt[1][i] = v[1];
   }
-  t.nsg = rd_1(r, t.nsg);
+  t.nsg = rd_1(r);
   chk(r.ln, "線分数", t.nsg, 0, 99);
   for (int i = 1; i <= t.nsg; ++i) {
-    int v[2] = {t.sg[0][i], t.sg[1][i]};
+    int v[2];
     rd_v(r, v, 2);
     for (int e = 0; e < 2; ++e) /* a segment joins two points of the table */
       chk(r.ln, "線分の点番号", v[e], 1, t.npt);
@@ -229,7 +227,7 @@ int blk_rd()
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
   rd_v(r, blk_ord, 20);
-  ntbl = rd_1(r, ntbl);
+  ntbl = rd_1(r);
   chk(r.ln, "体積表の数", ntbl, 0, 20);
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
     if (vt_ln[b])

@@ -25,12 +25,12 @@ static const char *nxt(hap_f &r)
   return r.buf;
 }
 
-/* up to n comma-separated values of the next line, as sscanf reads them */
+/* n comma-separated values of the next line, each wholly a number */
 template <class T>
-static int rd_v(hap_f &r, T *out, int n, const char **end = nullptr)
+static void rd_v(hap_f &r, T *out, int n, const char **end = nullptr)
 {
   const char *s = nxt(r);
-  return num_scan(s, out, n, hap_fn, r.ln, end);
+  num_scan(s, out, n, hap_fn, r.ln, end);
 }
 
 static void chk(int ln, const char *what, int v, int lo, int hi)
@@ -76,22 +76,21 @@ int hap_rd(bool need)
     if (blank(r.buf) && tail_blank(r))
       break; /* empty lines after the last group */
     int no;
-    if (num_scan(r.buf, &no, 1, hap_fn, r.ln) != 1)
-      err_endf("条件設定ファイル (%s) の %d 行目に記録番号がありません。", hap_fn, r.ln);
+    num_scan(r.buf, &no, 1, hap_fn, r.ln);
     chk(r.ln, "波圧分布の番号", no, 0, 7);
     hap_rec &h = hap_in[no];
-    int n = h.n;
+    int n;
     rd_v(r, &n, 1);
     chk(r.ln, "区間数", n, 0, 8);
     h.n = n;
     for (int j = 0; j < n; ++j) {
-      double v[4] = {h.z[j][0], h.z[j][1], h.p[j][0], h.p[j][1]}; /* top, bottom level; top, bottom pressure */
+      double v[4]; /* top, bottom level; top, bottom pressure */
       rd_v(r, v, 4);
       h.z[j][0] = v[0], h.z[j][1] = v[1], h.p[j][0] = v[2], h.p[j][1] = v[3];
     }
     const char *p;
-    if (rd_v(r, &h.pu, 1, &p) == 1 && *p == ',')
-      num_scan(p + 1, &h.pu_sw, 1, hap_fn, r.ln);
+    rd_v(r, &h.pu, 1, &p);
+    num_scan(p, &h.pu_sw, 1, hap_fn, r.ln);
   }
   fclose(r.fp);
   return 0;

@@ -85,8 +85,7 @@ static void jkn_next()
   ++jno;
 }
 
-/* n comma-separated values into v[0..n-1]; a value that does not parse ends
-   the line and leaves the rest of the fields as they were */
+/* n comma-separated values into v[0..n-1], each wholly a number */
 static void jkn_iv(int *v, int n)
 {
   jkn_next();
@@ -107,8 +106,8 @@ static void jkn_mix(int *v, int n, double &d)
 {
   jkn_next();
   const char *p;
-  if (num_scan(jl, v, n, jkn_fn, jno, &p) == n && *p == ',')
-    num_scan(p + 1, &d, 1, jkn_fn, jno);
+  num_scan(jl, v, n, jkn_fn, jno, &p);
+  num_scan(p, &d, 1, jkn_fn, jno);
 }
 
 /* a name copied into a field of size bytes, cut to at most max bytes:
@@ -177,7 +176,6 @@ static void jkn_dimp(int from, int to)
 /* lines 1-46: job, standard, tides, waves, counts, safety factors */
 static void jkn_head()
 {
-  jkn_hdr = 0; /* 0 unless the line starts with a number */
   jkn_i(jkn_hdr);
   jkn_next();
   strcpy(dt_fl, jl);
@@ -240,7 +238,7 @@ static void jkn_gen()
   jkn_d(s.gl_hd);
   jkn_d(s.gl_d);
   jkn_d(s.bm);
-  double l1[3] = {s.lam[0][0], s.lam[1][0], s.lam[2][0]};
+  double l1[3];
   jkn_dv(l1, 3); /* superseded by lines 341-343 */
   for (int r = 0; r < 3; ++r)
     s.lam[r][0] = l1[r];
@@ -290,13 +288,9 @@ static void jkn_tail()
   jkn_d(dw_gl);
   jkn_d(crest_in);
   double z[5];
-  for (int i = 0; i < 5; ++i)
-    z[i] = jiban[i].zc;
   jkn_dv(z, 5);
   for (int i = 0; i < 5; ++i)
     jiban[i].zc = z[i];
-  for (int i = 0; i < 5; ++i)
-    z[i] = jiban[i].zc_s;
   jkn_dv(z, 5);
   for (int i = 0; i < 5; ++i)
     jiban[i].zc_s = z[i];
@@ -306,13 +300,13 @@ static void jkn_tail()
     jkn_pts(dimp_x[g]);
   for (int g = 2; g <= 4; ++g)
     jkn_pts(dimp_y[g]);
-  int a[4] = {upl_sw2, upl_pb, bf_sw, bf_h1};
+  int a[4];
   jkn_iv(a, 4);
   upl_sw2 = a[0], upl_pb = a[1], bf_sw = a[2], bf_h1 = a[3];
-  int b[4] = {e_neg_ang, back_ang, e_neg_rct, lay2_mth};
+  int b[4];
   jkn_iv(b, 4);
   e_neg_ang = b[0], back_ang = b[1], e_neg_rct = b[2], lay2_mth = b[3];
-  int c[3] = {slp_sw[0], slp_sw[1], upl_abv};
+  int c[3];
   jkn_mix(c, 3, upl_abv_h);
   slp_sw[0] = c[0], slp_sw[1] = c[1], upl_abv = c[2];
   jkn_i(dw_sw);
@@ -323,7 +317,7 @@ static void jkn_tail()
     jkn_dv(gen_in.lam[k], 3);
   jkn_txt(tide_nm4, 15);
   jkn_i(slope_sw);
-  double sp[4] = {slope_p[0][0], slope_p[1][0], slope_p[0][1], slope_p[1][1]};
+  double sp[4];
   jkn_dv(sp, 4); /* start x, start level, end x, end level */
   slope_p[0][0] = sp[0], slope_p[1][0] = sp[1], slope_p[0][1] = sp[2], slope_p[1][1] = sp[3];
   jkn_dv(hmax, 8);

@@ -29,8 +29,7 @@ static const char *nxt(knt_in &r)
   return r.buf;
 }
 
-/* up to n comma-separated values of the next line; a value that does not
-   parse ends the line and leaves its field and the later ones as they were */
+/* n comma-separated values of the next line, each wholly a number */
 template <class T>
 static void rd_v(knt_in &r, T *out, int n)
 {
@@ -61,8 +60,6 @@ int knt_rd()
   for (knt_rec &k : knt)
     rd_v(r, k.mound, 2);
   int rb[15];
-  for (int i = 0; i < 15; ++i)
-    rb[i] = knt[i].rb;
   rd_v(r, rb, 15);
   for (int i = 0; i < 15; ++i)
     knt[i].rb = rb[i];

@@ -1,6 +1,7 @@
 /* num.cpp: numbers of the input files, read with a check that they are numbers */
 #include "common/num.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -21,88 +22,99 @@
   err_endf("ファイル (%s) の %d 行目の数値が正しくありません。(%s)", fn, ln, f.c_str());
 }
 
-/* a field that reads as a real no double holds: nan, inf, 1e999; refused also in
-   an integer field, where sscanf would take nothing of it or its first digits */
-static void num_fin(const char *s, const char *fn, int ln)
+static bool num_sp(char c) { return isspace((unsigned char)c); }
+
+/* e is where the number read at s stops: only blanks may follow it to the
+   comma (csv) or the end, else the field is not wholly a number ("1.2x");
+   returns the place of that comma or end */
+static const char *num_end(const char *s, const char *e, bool csv, const char *fn, int ln)
 {
-  char *e;
-  double d = strtod(s, &e);
-  if (e != s && !std::isfinite(d))
-    num_bad(s, fn, ln);
+  while (num_sp(*e))
+    ++e;
+  if (*e && !(csv && *e == ','))
+    num_bad(s, fn, ln, csv);
+  return e;
 }
 
-static int num_get(const char *s, int *v, const char *fn, int ln)
+/* the real at s as strtod reads it into d, returning where it stops; one no
+   double holds (nan, inf, 1e999) is refused, also in an integer field */
+static const char *num_fin(const char *s, double &d, const char *fn, int ln)
 {
-  num_fin(s, fn, ln);
-  int x, k = 0;
-  if (sscanf(s, "%d%n", &x, &k) != 1)
-    return 0;
+  char *e;
+  d = strtod(s, &e);
+  if (e != s && !std::isfinite(d))
+    num_bad(s, fn, ln);
+  return e;
+}
+
+static const char *num_get(const char *s, int *v, const char *fn, int ln)
+{
+  double d;
+  num_fin(s, d, fn, ln);
+  int x;
+  if (sscanf(s, "%d", &x) != 1)
+    num_bad(s, fn, ln);
+  char *e;
   errno = 0;
-  long l = strtol(s, nullptr, 10); /* sscanf keeps the low bits of a longer one */
+  long l = strtol(s, &e, 10); /* sscanf keeps the low bits of a longer one */
   if (errno == ERANGE || l < INT_MIN || l > INT_MAX)
     num_bad(s, fn, ln);
   *v = x;
-  return k;
+  return num_end(s, e, true, fn, ln); /* "2.9", "1e5": no whole number */
 }
 
-static const char *num_fmt(float *) { return "%f%n"; }
-static const char *num_fmt(double *) { return "%lf%n"; }
+static const char *num_fmt(float *) { return "%f"; }
+static const char *num_fmt(double *) { return "%lf"; }
 
-template <class T> static int num_get(const char *s, T *v, const char *fn, int ln)
+template <class T> static const char *num_get(const char *s, T *v, const char *fn, int ln)
 {
-  num_fin(s, fn, ln);
+  double d;
+  const char *e = num_fin(s, d, fn, ln);
   T x;
-  int k = 0;
-  if (sscanf(s, num_fmt(v), &x, &k) != 1)
-    return 0;
+  if (sscanf(s, num_fmt(v), &x) != 1)
+    num_bad(s, fn, ln);
   if (!std::isfinite(x)) /* beyond a float, within a double */
     num_bad(s, fn, ln);
   *v = x;
-  return k;
+  return num_end(s, e, true, fn, ln); /* strtod's end: sscanf takes the "e" of "1.5e" */
 }
 
 template <class T>
-static int num_each(const char *s, T *out, int n, const char *fn, int ln, const char **end)
+static void num_each(const char *s, T *out, int n, const char *fn, int ln, const char **end)
 {
-  int i = 0;
-  const char *p = s;
-  for (; i < n; ++i) {
-    if (i > 0) {
-      if (*p != ',')
-        break;
-      ++p;
-    }
-    int k = num_get(p, out + i, fn, ln);
-    if (k == 0)
-      break;
-    p += k;
-    s = p;
+  for (int i = 0; i < n; ++i) {
+    s = num_get(s, out + i, fn, ln);
+    if (*s == ',')
+      ++s; /* at the end of the line the next field reads as empty, refused */
   }
   if (end)
     *end = s;
-  return i;
 }
 
-int num_scan(const char *s, int *out, int n, const char *fn, int ln, const char **end)
+void num_scan(const char *s, int *out, int n, const char *fn, int ln, const char **end)
 {
-  return num_each(s, out, n, fn, ln, end);
+  num_each(s, out, n, fn, ln, end);
 }
 
-int num_scan(const char *s, float *out, int n, const char *fn, int ln, const char **end)
+void num_scan(const char *s, float *out, int n, const char *fn, int ln, const char **end)
 {
-  return num_each(s, out, n, fn, ln, end);
+  num_each(s, out, n, fn, ln, end);
 }
 
-int num_scan(const char *s, double *out, int n, const char *fn, int ln, const char **end)
+void num_scan(const char *s, double *out, int n, const char *fn, int ln, const char **end)
 {
-  return num_each(s, out, n, fn, ln, end);
+  num_each(s, out, n, fn, ln, end);
 }
 
 double num_atof(const char *f, const char *fn, int ln)
 {
-  double d = strtod(f, nullptr);
-  if (!std::isfinite(d))
-    num_bad(f, fn, ln);
+  const char *b = f;
+  while (num_sp(*b))
+    ++b;
+  if (!*b)
+    return 0.0; /* an empty field: a trailing comma */
+  double d;
+  num_end(f, num_fin(f, d, fn, ln), false, fn, ln);
   return d;
 }
 
@@ -111,10 +123,8 @@ int num_int(const char *s, const char *fn, int ln)
   char *e;
   errno = 0;
   long l = strtol(s, &e, 10);
-  bool ok = e != s && errno != ERANGE && l >= INT_MIN && l <= INT_MAX;
-  while (*e == ' ' || *e == '\t')
-    ++e;
-  if (!ok || *e) /* atoi would take 1 of 1e999, 0 of nan */
+  if (e == s || errno == ERANGE || l < INT_MIN || l > INT_MAX) /* atoi would take 1 of 1e999, 0 of nan */
     num_bad(s, fn, ln, false);
+  num_end(s, e, false, fn, ln);
   return (int)l;
 }

@@ -21,19 +21,22 @@ char kkk_tnm[16];
 std::vector<mat_rec> mtm[MAT_PAIRS];
 int pr_n, pr_j;
 
-/* one input file and the number of the line last read */
+/* one input file and the number of the line last read; eol when its writer
+   ends every line, so that a last line without its end was cut */
 struct mat_in {
   FILE *fp;
   const char *fn;
   int ln;
+  bool eol;
   char buf[256];
 };
 
-static void in_open(mat_in &r, const char *fn, const char *msg)
+static void in_open(mat_in &r, const char *fn, const char *msg, bool eol = false)
 {
   r.fp = plat_open(fn, "rt");
   r.fn = fn;
   r.ln = 0;
+  r.eol = eol;
   if (!r.fp)
     err_end(msg);
 }
@@ -47,18 +50,29 @@ static const char *nxt(mat_in &r)
   return r.buf;
 }
 
-/* the next line split, of at least need fields when it is the file's last
-   line without a line end: a file cut there would read its missing fields as 0 */
-static const double *nxt_v(mat_in &r, double *v, int need)
+/* line s, just read, is the file's last and has no line end: a file cut there
+   would read its missing fields as 0 and a cut last field as a shorter number;
+   only a front end's file may end so, with need fields at least */
+static void cut_chk(const mat_in &r, const char *s, int need)
 {
-  const char *s = nxt(r); /* before r.ln is passed on */
-  csv_split(s, v, r.fn, r.ln);
+  if (!feof(r.fp))
+    return;
   int nf = 1;
   for (const char *c = s; *c; ++c)
     nf += *c == ',';
-  if (feof(r.fp) && nf < need)
+  if (nf < need)
     err_endf("データファイル (%s) の %d 行目が途中で切れています（%d 項目のはずが %d 項目です）。", r.fn, r.ln, need,
              nf);
+  if (r.eol)
+    err_endf("データファイル (%s) の %d 行目が途中で切れています（行末の改行がありません）。", r.fn, r.ln);
+}
+
+/* the next line split */
+static const double *nxt_v(mat_in &r, double *v, int need)
+{
+  const char *s = nxt(r); /* before r.ln is passed on */
+  cut_chk(r, s, need);
+  csv_split(s, v, r.fn, r.ln);
   return v;
 }
 
@@ -231,7 +245,7 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
 void mat_chk()
 {
   mat_in r;
-  in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません");
+  in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません", true);
   mat_alc();
   if (ln_get(r.buf, r.fp, r.fn, 1)) /* the writer's head: its counts are not used */
     r.ln = 1;
@@ -240,6 +254,7 @@ void mat_chk()
   double hd[CSV_MAX];
   while (ln_get(r.buf, r.fp, r.fn, r.ln + 1)) {
     ++r.ln;
+    cut_chk(r, r.buf, 4);
     csv_split(r.buf, hd, r.fn, r.ln);
     rng(r, "潮位番号", hd[0], 0, 3); /* both index the name tables */
     rng(r, "ケース番号", hd[1], 0, 3);
@@ -272,7 +287,7 @@ static bool hsk_find(int tide, int k, int &p, int &sl)
 int mat_hsk()
 {
   mat_in r;
-  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません");
+  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true);
   for (int i = 0; i < 2; ++i) /* column line and run line */
     if (ln_get(r.buf, r.fp, r.fn, r.ln + 1))
       ++r.ln;

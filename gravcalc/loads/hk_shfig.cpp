@@ -1,6 +1,7 @@
 /* hk_shfig.cpp: the impulsive-pressure chart with the point of the case */
 #include "gravcalc/loads/hk_shfig.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -22,6 +23,8 @@ static bool rd_i32(FILE *fp, int32_t &v)
   return true;
 }
 
+/* a chart value: eight bytes that are no number (nan, inf) break the file as a
+   missing value does */
 static bool rd_f64(FILE *fp, double &v)
 {
   unsigned char b[8];
@@ -31,7 +34,7 @@ static bool rd_f64(FILE *fp, double &v)
   for (int k = 7; k >= 0; k--)
     u = u << 8 | b[k];
   std::memcpy(&v, &u, 8);
-  return true;
+  return std::isfinite(v);
 }
 
 void sh_read(sh_crv crv[11])

@@ -7,8 +7,9 @@ struct sh_crv {
   double a[1000], b[1000];
 };
 
-/* reads the eleven curves of NAMI; a missing or short file, or a count
-   outside 0..1000, is fatal with a message naming NAMI */
+/* reads the eleven curves of NAMI; a missing or short file, a count outside
+   0..1000 or a point value that is no finite number is fatal with a message
+   naming NAMI */
 void sh_read(sh_crv crv[11]);
 
 /* writes the chart of the current tide with the point of the current case */

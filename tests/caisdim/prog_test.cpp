@@ -88,8 +88,8 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
   copy_example("caisson-breakwater");
   std::vector<std::string> l = cal_lines("QTVBLK.CAL");
   ASSERT_EQ(l[2], "2"); /* part 0, the caisson: 63 lines become an unused part of 37 */
-  std::vector<std::string> unused(37);
-  unused[0] = "-1";
+  ASSERT_EQ(l[139], "-1"); /* the example's own unused part */
+  std::vector<std::string> unused(l.begin() + 139, l.begin() + 139 + 37);
   l.erase(l.begin() + 2, l.begin() + 2 + 63);
   l.insert(l.begin() + 2, unused.begin(), unused.end());
   wr_lines("QTVBLK.CAL", l);

@@ -499,7 +499,7 @@ TEST_F(Blk, CountsOutOfTheirArraysAreFatal)
                         with(grp_b(2, 2), 31, "124"), with(grp_b(3, 3), 31, "132")},
                        {"20"});
   for (int j = 0; j < 20; ++j)
-    add(f, {"", "", "", "0", "0", "0"});
+    add(f, {"", "", "0,0,0,0,0,0", "0", "0", "0"});
   wr_blk(f);
   blk_rd();
   EXPECT_EQ(blk[0].n[0], 118);

@@ -77,8 +77,6 @@ std::vector<std::pair<int, std::string>> full_file()
   for (auto &p : std::vector<std::pair<int, std::string>>{
            {36, "3"}, {38, "7"}, {39, "3900,3901"}, {177, "12,34"}, {233, "16"}, {289, "0,50,7"},
            {363, "1,2,3,4,5,6,7,8"},
-           {25, "25.00,25.01"},                 /* fewer values fill only the leading fields */
-           {37, ""}, {353, ""},                 /* empty lines leave their fields zero */
            {322, "32200,32201,32202,322.03"}, {358, "35800,358.01"}, {359, "35900,359.01"}})
     ln.push_back(p);
   return ln;
@@ -134,7 +132,7 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
     ck(ix("tide_lv", t), tide_lv[t], dv(21, t));
     ck(ix("beta", t), beta[t], dv(360, t)); /* line 22 overridden */
     ck(ix("wav_t", t), wav_t[t], dv(23, t));
-    ck(ix("gl_hb", t), gl_hb[t], t < 2 ? dv(25, t) : 0.0);
+    ck(ix("gl_hb", t), gl_hb[t], dv(25, t));
     ck(ix("alp1", t), alp1[t], dv(29, t));
     ck(ix("kh", t), kh[t], dv(30, t));
     ck(ix("wl_sw", t), wl_sw[t], iv(32, t));
@@ -166,7 +164,7 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
   ck("w0", w0, dv(31, 0));
   ck("bm", bm, dv(35, 0));
   ck("ndan", ndan, 3);
-  ck("jkn_l37", jkn_l37, 0);
+  ck("jkn_l37", jkn_l37, iv(37, 0));
   ck("nknt", nknt, 7);
   for (int k = 0; k < 7; ++k)
     for (int c = 0; c < 2; ++c)
@@ -265,7 +263,7 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
   ck("slope_p[1][0]", slope_p[1][0], dv(351, 1));
   ck("slope_p[0][1]", slope_p[0][1], dv(351, 2));
   ck("slope_p[1][1]", slope_p[1][1], dv(351, 3));
-  ck("jkn_l353", jkn_l353, 0);
+  ck("jkn_l353", jkn_l353, dv(353, 0));
   ck("crest_sw", crest_sw, iv(357, 0));
   ck("hap_lo_sw", hap_lo_sw, 35800);
   ck("hap_lo", hap_lo, 358.01);
@@ -298,38 +296,6 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
   EXPECT_STREQ(dt_fl, "CB-T01 処理名");
   EXPECT_EQ(std::string(gyomu), std::string(61, 'j') + "漢");
   EXPECT_STREQ(tide_nm4, "ABCDEFGHIJKLMNO");
-}
-
-/* with the later lines empty, the earlier ones they supersede show where
-   their values went: 228 into the first value of rows 0..2, 277 into row 0 */
-TEST_F(Jkn, SupersededLinesFillTheirOwnFields)
-{
-  auto ln = full_file();
-  for (int L : {325, 341, 342, 343, 354, 355, 360, 363})
-    ln.push_back({L, ""});
-  ln.push_back({39, "4,5"});
-  write_jkn(ln);
-  /* the fields an empty line leaves alone start from the zero of a fresh run */
-  memset(beta, 0, sizeof beta);
-  memset(ext_n, 0, sizeof ext_n);
-  gen_in = gen_set{};
-  genh_in = genh_set{};
-  ASSERT_EQ(jkn_rd(), 0);
-  EXPECT_DOUBLE_EQ(beta[0], 22.00);
-  EXPECT_DOUBLE_EQ(beta[1], 0.0);
-  EXPECT_EQ(ext_n[0][0], 4);
-  EXPECT_EQ(ext_n[0][1], 5);
-  EXPECT_EQ(ext_n[1][0], 0);
-  EXPECT_DOUBLE_EQ(gen_in.beta[0], 223.00);
-  EXPECT_DOUBLE_EQ(genh_in.beta[0], 272.00);
-  EXPECT_DOUBLE_EQ(genh_in.beta[8], 356.00); /* line 356 is not superseded */
-  for (int r = 0; r < 3; ++r) {
-    EXPECT_DOUBLE_EQ(gen_in.lam[r][0], dv(228, r)) << r;
-    EXPECT_DOUBLE_EQ(gen_in.lam[r][1], 0.0) << r;
-    EXPECT_DOUBLE_EQ(genh_in.lam[0][r], dv(277, r)) << r;
-  }
-  EXPECT_DOUBLE_EQ(gen_in.lam[3][0], dv(344, 0));
-  EXPECT_DOUBLE_EQ(genh_in.lam[1][0], dv(326, 0));
 }
 
 /* byte cuts: 63 for the job name, 15 for the tide name, 20 for force names;
@@ -380,28 +346,52 @@ TEST_F(Jkn, MissingFileIsFatalWithItsMessage)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
-/* a count that bounds a loop over a fixed array, and a file that ends early,
-   stop the run with a message naming the file, the line and the value */
-TEST_F(Jkn, BadCountsAndShortFilesAreFatal)
+/* a count that bounds a loop over a fixed array, a file that ends early and a
+   field that is not wholly a number stop the run with a message naming the
+   file, the line and the value */
+TEST_F(Jkn, BadCountsShortFilesAndNonNumbersAreFatal)
 {
   struct bad {
     int line;
     std::string text;
     int nlines;
-    const char8_t *msg;
+    std::string msg;
+  };
+  auto cnd = [](const char8_t *m) { return U8(u8"条件設定ファイル (QTVJKN.CAL) の ") + U8(m); };
+  auto num = [](int ln, const std::string &f) {
+    return U8(u8"ファイル (QTVJKN.CAL) の ") + std::to_string(ln) + U8(u8" 行目の数値が正しくありません。(") + f + ")";
   };
   const bad cases[] = {
-      {36, "6", 764, u8"QTVJKN.CAL) の 36 行目：地盤断面数 の値 6 が範囲 0～5 を外れています。"},
-      {36, "-1", 764, u8"QTVJKN.CAL) の 36 行目：地盤断面数 の値 -1 が範囲 0～5 を外れています。"},
-      {38, "0", 764, u8"QTVJKN.CAL) の 38 行目：検討点数 の値 0 が範囲 1～15 を外れています。"},
-      {38, "16", 764, u8"QTVJKN.CAL) の 38 行目：検討点数 の値 16 が範囲 1～15 を外れています。"},
-      {177, "51,0", 764, u8"QTVJKN.CAL) の 177 行目：寸法線の点数 の値 51 が範囲 0～50 を外れています。"},
-      {233, "17", 764, u8"QTVJKN.CAL) の 233 行目：疲労ケース数 の値 17 が範囲 0～16 を外れています。"},
-      {289, "0,0,-3", 764, u8"QTVJKN.CAL) の 289 行目：寸法線の点数 の値 -3 が範囲 0～50 を外れています。"},
-      {363, "0,0,0,0,0,11,0,0", 764,
-       u8"QTVJKN.CAL) の 363 行目：その他外力の数 の値 11 が範囲 0～10 を外れています。"},
-      {0, "", 763, u8"QTVJKN.CAL) の 764 行目がありません（764 行のはずが 763 行で終わっています）。"},
-      {0, "", 200, u8"QTVJKN.CAL) の 201 行目がありません（764 行のはずが 200 行で終わっています）。"},
+      {36, "6", 764, cnd(u8"36 行目：地盤断面数 の値 6 が範囲 0～5 を外れています。")},
+      {36, "-1", 764, cnd(u8"36 行目：地盤断面数 の値 -1 が範囲 0～5 を外れています。")},
+      {38, "0", 764, cnd(u8"38 行目：検討点数 の値 0 が範囲 1～15 を外れています。")},
+      {38, "16", 764, cnd(u8"38 行目：検討点数 の値 16 が範囲 1～15 を外れています。")},
+      {177, "51,0", 764, cnd(u8"177 行目：寸法線の点数 の値 51 が範囲 0～50 を外れています。")},
+      {233, "17", 764, cnd(u8"233 行目：疲労ケース数 の値 17 が範囲 0～16 を外れています。")},
+      {289, "0,0,-3", 764, cnd(u8"289 行目：寸法線の点数 の値 -3 が範囲 0～50 を外れています。")},
+      {363, "0,0,0,0,0,11,0,0", 764, cnd(u8"363 行目：その他外力の数 の値 11 が範囲 0～10 を外れています。")},
+      {0, "", 763, cnd(u8"764 行目がありません（764 行のはずが 763 行で終わっています）。")},
+      {0, "", 200, cnd(u8"201 行目がありません（764 行のはずが 200 行で終わっています）。")},
+      /* each used to leave its field, and the rest of its line, as it was */
+      {40, "1.2O,1.0", 764, num(40, "1.2O")},                  /* required sliding factor */
+      {40, "1.2,1.0x", 764, num(40, "1.0x")},
+      {24, "abc", 764, num(24, "abc")},
+      {25, "25.00,25.01", 764, num(25, "")},                   /* fewer values than the line holds */
+      {37, "", 764, num(37, "")},                              /* an empty line */
+      {353, "  ", 764, num(353, "")},
+      {1, "", 764, num(1, "")},
+      {6, "2.9", 764, num(6, "2.9")},                          /* whole-number fields */
+      {36, "1e5", 764, num(36, "1e5")},
+      {7, "1,1,1,1,2,2,2.0,2", 764, num(7, "2.0")},
+      {322, "32200,32201,32202", 764, num(322, "")},           /* integers, then a real */
+      {358, "35800,", 764, num(358, "")},
+      {359, "35900,1.0x", 764, num(359, "1.0x")},
+      {360, "", 764, num(360, "")},                            /* later lines that supersede */
+      {363, "1,2,3,4,5,6,7", 764, num(363, "")},
+      {341, "", 764, num(341, "")},
+      {355, "0,0,0,0,0,0,0,0x", 764, num(355, "0x")},
+      {22, "x", 764, num(22, "x")},                            /* and the one it supersedes */
+      {528, "-2.5m", 764, num(528, "-2.5m")},                  /* y of a force */
   };
   for (const bad &c : cases) {
     auto ln = full_file();
@@ -409,8 +399,7 @@ TEST_F(Jkn, BadCountsAndShortFilesAreFatal)
       ln.push_back({c.line, c.text});
     write_jkn(ln, c.nlines);
     remove("mode.flg");
-    EXPECT_EXIT(jkn_rd(), ::testing::ExitedWithCode(1),
-                ::testing::Eq(U8(u8"error: 条件設定ファイル (") + U8(c.msg) + "\n"))
+    EXPECT_EXIT(jkn_rd(), ::testing::ExitedWithCode(1), ::testing::Eq("error: " + c.msg + "\n"))
         << c.line << " " << c.nlines;
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }

@@ -86,17 +86,31 @@ TEST_F(Knt, PointsMoundsAndRubbleFlagsComeFromTheirLines)
   EXPECT_EQ(knt[14].rb, 7);
 }
 
-TEST_F(Knt, EmptyLinesLeaveTheirFieldsAsTheyWere)
+/* a field that is not wholly a number, where it used to leave its field as it was */
+TEST_F(Knt, FieldsThatAreNotNumbersAreFatal)
 {
-  cond_t c = knt_lines();
-  std::erase_if(c, [](const auto &l) { return l.first == 18 * 3 + 10 || l.first == 286; });
-  wr_cond("QTVKNT.CAL", 286, c);
-  knt[3].mu = 0.55;
-  knt[5].rb = 3;
-  knt_rd();
-  EXPECT_EQ(knt[3].mu, 0.55);
-  EXPECT_EQ(knt[5].rb, 3);
-  EXPECT_EQ(knt[3].zan, 4);
+  struct {
+    int line;
+    std::string text, field;
+  } cs[] = {
+      {18 * 3 + 10, "", ""},               /* friction coefficient of point 3 */
+      {18 * 3 + 10, "0.6O", "0.6O"},
+      {286, "1,0,0,0,0,0,0,0,0,0,0,0,0,0", ""}, /* fourteen rubble flags of fifteen */
+      {18 * 0 + 11, "2.0", "2.0"},            /* the check kind is a whole number */
+      {18 * 1 + 6, "16.0,x", "x"},
+      {275, "1.5;0.5", "1.5;0.5"},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.line);
+    cond_t l = knt_lines();
+    l.insert(l.begin(), {c.line, c.text}); /* wr_cond keeps the first text of a line */
+    wr_cond("QTVKNT.CAL", 286, l);
+    EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1),
+                ::testing::Eq(U8(u8"error: ファイル (QTVKNT.CAL) の ") + std::to_string(c.line) +
+                              U8(u8" 行目の数値が正しくありません。(") + c.field + ")\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    remove("mode.flg");
+  }
 }
 
 TEST_F(Knt, MissingFileIsFatal)

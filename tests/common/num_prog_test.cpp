@@ -1,5 +1,6 @@
-/* refused input over the example folders: numbers that are not numbers, lines
-   longer than the reader, ressum's decimals and dates, result files cut short */
+/* refused input over the example folders: numbers that are not numbers, text
+   that is not a number, lines longer than the reader, ressum's decimals and
+   dates, result files cut short */
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -29,6 +30,35 @@ void set_fld(const std::string &path, int n, int idx, const std::string &text)
     a = ln.find(',', a) + 1;
   size_t e = ln.find(',', a);
   set_line(path, n, ln.substr(0, a) + text + (e == std::string::npos ? "" : ln.substr(e)));
+}
+
+/* line n keeps its first k fields */
+void keep_flds(const std::string &path, int n, int k)
+{
+  std::string ln = get_line(path, n);
+  size_t e = 0;
+  for (int i = 0; i < k; ++i)
+    e = ln.find(',', e) + 1;
+  set_line(path, n, ln.substr(0, e - 1));
+}
+
+/* the number of the last line of a CR LF file */
+int last_ln(const std::string &path)
+{
+  std::string s = rd_file(path);
+  int n = 0;
+  for (size_t p = 0; (p = s.find("\r\n", p)) != std::string::npos; p += 2)
+    ++n;
+  return n;
+}
+
+/* the file loses its last k bytes; returns the number of the line cut */
+int cut_tail(const std::string &path, size_t k)
+{
+  int n = last_ln(path);
+  std::string s = rd_file(path);
+  wr_file(path, s.substr(0, s.size() - k));
+  return n;
 }
 
 /* the file ends inside its last line, after its first nf fields; returns that line's number */
@@ -71,6 +101,11 @@ std::string rng_msg(int ln, const char8_t *what, int v, int hi)
   return buf;
 }
 
+std::string eol_msg(const char *fn, int ln)
+{
+  return msg_f(u8"データファイル (%s) の %d 行目が途中で切れています（行末の改行がありません）。", fn, ln);
+}
+
 std::string cut_msg(const char *fn, int ln, int need, int got)
 {
   char buf[512];
@@ -103,10 +138,11 @@ std::vector<bad_in> bad_cases()
       {true, "QTVHSK.DAT", 3, 13},  /* F of the first eccentric line */
       {true, "QTVKKK.DAT", 3, 0},   /* straight-slip factor */
   };
-  for (const char *v : {"nan", "inf", "1e999"}) {
+  for (const char *v : {"nan", "inf", "1e999", "", "abc", "1.2x", "1.2O"}) {
     std::string t = v;
     for (const site &s : sites)
-      cs.push_back({std::string(s.fn) + " " + v, s.res, s.fn, [s, t] {
+      if (!(s.res && t.empty())) /* an empty CSV field reads 0 */
+        cs.push_back({std::string(s.fn) + " " + v, s.res, s.fn, [s, t] {
                       set_fld(s.fn, s.ln, s.fld, t);
                       return num_msg(s.fn, s.ln, t);
                     }});
@@ -115,6 +151,35 @@ std::vector<bad_in> bad_cases()
                     return num_msg("QTVHAP.CAL", 4, t);
                   }});
   }
+  struct {
+    const char *fn;
+    int ln, fld;
+    const char *txt;
+  } whole[] = {
+      {"QTVJKN.CAL", 38, 0, "2.9"}, /* plane count, read as 2 once */
+      {"QTVBLK.CAL", 3, 0, "1e5"},  /* kind of part A, read as a rectangle once */
+      {"QTVKNT.CAL", 11, 0, "2.9"}, /* backfill check of plane a */
+      {"QTVJKN.CAL", 7, 1, "1.0"},  /* L.W.L. examined */
+  };
+  for (auto &w : whole)
+    cs.push_back({std::string(w.fn) + " whole number " + w.txt, false, w.fn, [w] {
+                    set_fld(w.fn, w.ln, w.fld, w.txt);
+                    return num_msg(w.fn, w.ln, w.txt);
+                  }});
+  struct {
+    const char *fn;
+    int ln, keep;
+  } shrt[] = {
+      {"QTVJKN.CAL", 20, 7}, /* H1/3 of seven tides of eight */
+      {"QTVJKN.CAL", 40, 1}, /* sliding factor without its seismic value */
+      {"QTVBLK.CAL", 10, 5}, /* unit weights of part A */
+      {"QTVKNT.CAL", 6, 1},  /* moment centre of pattern 0 only */
+  };
+  for (auto &h : shrt)
+    cs.push_back({std::string(h.fn) + " line " + std::to_string(h.ln) + " short", false, h.fn, [h] {
+                    keep_flds(h.fn, h.ln, h.keep);
+                    return num_msg(h.fn, h.ln, "");
+                  }});
   cs.push_back({"QTVJKN.CAL -Infinity", false, "QTVJKN.CAL", [] {
                   set_fld("QTVJKN.CAL", 24, 0, "-Infinity");
                   return num_msg("QTVJKN.CAL", 24, "-Infinity");
@@ -162,6 +227,12 @@ std::vector<bad_in> bad_cases()
   cs.push_back({"QTVHSK.DAT cut in its last line", true, "", [] {
                   return cut_msg("QTVHSK.DAT", cut_last("QTVHSK.DAT", 8), 14, 8);
                 }});
+  /* every field there, the line end not: the last one read short ("251.7" of 251.775) */
+  for (size_t k : {1, 2, 4})
+    for (const char *fn : {"QTVCHK.DAT", "QTVHSK.DAT"})
+      cs.push_back({std::string(fn) + " without its last " + std::to_string(k) + " bytes", true, "", [fn, k] {
+                      return eol_msg(fn, cut_tail(fn, k));
+                    }});
   return cs;
 }
 

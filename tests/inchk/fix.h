@@ -1,5 +1,6 @@
 /* fix.h: small condition files for the check-list tests and the text a writer produces */
 #pragma once
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -9,20 +10,27 @@
 #include "tests/util.h"
 
 /* loads a QTVJKN.CAL whose numeric lines all hold zeros and whose text lines
-   are empty, so that no value of an earlier test stays behind; one plane */
+   are empty, so that no value of an earlier test stays behind; one plane.
+   A numeric line set gives its leading fields; the others stay zero. */
 inline void jkn_fix(const std::map<int, std::string> &set)
 {
+  const std::string zeros = "0,0,0,0,0,0,0,0,0,0";
   std::map<int, std::string> m;
   for (int l = 1; l <= JKN_LINES; ++l)
-    m[l] = "0,0,0,0,0,0,0,0,0,0";
+    m[l] = zeros;
   m[2] = m[5] = m[349] = "";
   for (int i = 0; i < 6; ++i)
     m[147 + 5 * i] = "";
   for (int k = 0; k < 80; ++k)
     m[364 + 5 * k] = "";
   m[38] = "1";
-  for (const auto &[l, s] : set)
-    m[l] = s;
+  for (const auto &[l, s] : set) {
+    std::string v = s;
+    if (m[l] == zeros)
+      for (size_t n = std::count(v.begin(), v.end(), ',') + 1; n < 10; ++n)
+        v += ",0";
+    m[l] = v;
+  }
   wr_cond("QTVJKN.CAL", JKN_LINES, {m.begin(), m.end()});
   jkn_rd();
 }

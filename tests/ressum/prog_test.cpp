@@ -25,6 +25,10 @@ void wr_valid()
 TEST_F(Ressum, ValidRunEndsNormally)
 {
   wr_valid();
+  /* the front end's files may end without a line end */
+  std::string x = rd_file("QTVXYZ.DAT"), k = rd_file("QTVKKK.DAT");
+  wr_file("QTVXYZ.DAT", x.substr(0, x.size() - 2));
+  wr_file("QTVKKK.DAT", k.substr(0, k.size() - 2) + "ML"); /* its last label, empty before */
   run_res r = run_exe(RESSUM_EXE);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(r.err, "");

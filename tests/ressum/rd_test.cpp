@@ -27,12 +27,13 @@ TEST_F(MatRd, CsvSplitFieldsQuotesAndLimits)
     std::vector<double> want; /* the rest of the 25 values read 0 */
   } cs[] = {
       {"   0,   2,   1,   1.800", {0, 2, 1, 1.8}},
-      {"\"CB-N01\",\"3.5\",-2.25", {0, 3.5, -2.25}}, /* quotes are skipped */
+      {"\"12\",\" 3.5\",-2.25", {12, 3.5, -2.25}}, /* quotes are skipped */
       {"1.5,", {1.5, 0}},                           /* a trailing comma adds a field */
       {"1,,3", {1, 0, 3}},                          /* an empty field reads 0 */
       {"", {0}},
       {f31 + ",7", {1e30, 7}}, /* 31 characters are read whole */
       {f25, {}},
+      {"1, ,\"\"", {1, 0, 0}}, /* a field of blanks, or of quotes alone, is empty */
   };
   for (int i = 1; i <= 25; ++i)
     cs[6].want.push_back(i);
@@ -52,6 +53,18 @@ TEST_F(MatRd, CsvSplitFieldsQuotesAndLimits)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   EXPECT_EXIT(csv_split(f26.c_str(), out, "QTVHSK.DAT", 3), ::testing::ExitedWithCode(1),
               U8(u8"Message: データファイル \\(QTVHSK.DAT\\) の 3 行目：項目数 26 が 25 を超えています。"));
+  /* a field that is not empty is wholly a number, quotes aside; its text as it stands */
+  struct {
+    const char *line, *fld;
+  } bad[] = {
+      {"\"CB-N01\",1", "CB-N01"}, {"1.5,1.2x", "1.2x"}, {"0,abc,1", "abc"}, {"2.5 3", "2.5 3"},
+      {"234.4O", "234.4O"},         {"1,-", "-"},         {"1e,0", "1e"},
+  };
+  for (auto &b : bad) {
+    SCOPED_TRACE(b.line);
+    EXPECT_EXIT(csv_split(b.line, out, "QTVCHK.DAT", 7), ::testing::ExitedWithCode(1),
+                ::testing::Eq(U8(u8"Message: ファイル (QTVCHK.DAT) の 7 行目の数値が正しくありません。(") + b.fld + ")\n"));
+  }
 }
 
 /* case blocks of QTVCHK.DAT into pairs: two cases of one tide share a pair */

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 
 #include "common/cur.h"
@@ -184,18 +185,37 @@ TEST_F(ShFig, LimitStatePassWritesTheDummy)
   EXPECT_EQ(lines(rd_file("B_DUMMY.PZK"))[0], "B_DUMMY.PZK");
 }
 
+/* a file that does not hold eleven curves of finite points is refused, naming the curve */
 TEST_F(ShFig, BrokenChartFileIsFatal)
 {
+  gen_mode = 0;
+  cur_tide = 0;
   EXPECT_EXIT(sh_fig(), ::testing::ExitedWithCode(1), "NAMI");
-  std::string s = nami(std::vector<std::vector<std::pair<double, double>>>(11));
-  wr_file("NAMI", s.substr(0, s.size() - 1)); /* the last count cut */
-  EXPECT_EXIT(sh_fig(), ::testing::ExitedWithCode(1), "NAMI");
-  std::vector<std::vector<std::pair<double, double>>> cs(11);
-  cs[3] = {{1.0, 1.0}, {2.0, 2.0}};
-  s = nami(cs);
-  wr_file("NAMI", s.substr(0, s.size() - 7 * 4 - 8)); /* points missing */
-  EXPECT_EXIT(sh_fig(), ::testing::ExitedWithCode(1), "NAMI");
+  using crv_t = std::vector<std::vector<std::pair<double, double>>>;
+  std::string empty = nami(crv_t(11));
+  crv_t two(11), nan_a(11), inf_b(11);
+  two[3] = {{1.0, 1.0}, {2.0, 2.0}};
+  nan_a[3] = {{1.0, 1.0}, {std::nan(""), 2.0}};
+  inf_b[10] = {{1.0, -HUGE_VAL}};
   int32_t big = 1001;
-  wr_file("NAMI", std::string((const char *)&big, 4));
-  EXPECT_EXIT(sh_fig(), ::testing::ExitedWithCode(1), "NAMI");
+  struct {
+    const char *what;
+    std::string bytes;
+    int crv;
+  } cs[] = {
+      {"the last count cut", empty.substr(0, empty.size() - 1), 11},
+      {"points missing", nami(two).substr(0, nami(two).size() - 7 * 4 - 8), 4},
+      {"count beyond 1000", std::string((const char *)&big, 4), 1},
+      {"a point at nan", nami(nan_a), 4},
+      {"a point at -inf", nami(inf_b), 11},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    wr_file("NAMI", c.bytes);
+    EXPECT_EXIT(sh_fig(), ::testing::ExitedWithCode(1),
+                ::testing::Eq(U8(u8"error: 衝撃砕波圧係数図のデータファイル (NAMI) が壊れています。(曲線 ") +
+                              std::to_string(c.crv) + ")\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    EXPECT_FALSE(std::ifstream("B_SH00.PZK").good()); /* refused before the drawing */
+  }
 }
