@@ -2,6 +2,7 @@
 #include "common/jkn.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/frame.h"
@@ -176,7 +177,8 @@ static void jkn_dimp(int from, int to)
 /* lines 1-46: job, standard, tides, waves, counts, safety factors */
 static void jkn_head()
 {
-  jkn_i(jkn_hdr);
+  jkn_next(); /* a text line no program uses: its leading number, 0 without one */
+  jkn_hdr = (int)strtol(jl, nullptr, 10);
   jkn_next();
   strcpy(dt_fl, jl);
   jkn_iv(run_dt, 3);

@@ -379,7 +379,6 @@ TEST_F(Jkn, BadCountsShortFilesAndNonNumbersAreFatal)
       {25, "25.00,25.01", 764, num(25, "")},                   /* fewer values than the line holds */
       {37, "", 764, num(37, "")},                              /* an empty line */
       {353, "  ", 764, num(353, "")},
-      {1, "", 764, num(1, "")},
       {6, "2.9", 764, num(6, "2.9")},                          /* whole-number fields */
       {36, "1e5", 764, num(36, "1e5")},
       {7, "1,1,1,1,2,2,2.0,2", 764, num(7, "2.0")},
@@ -405,12 +404,17 @@ TEST_F(Jkn, BadCountsShortFilesAndNonNumbersAreFatal)
   }
 }
 
-/* the bounds themselves are valid */
+/* the bounds themselves are valid; line 1 is a text that no program uses */
 TEST_F(Jkn, CountsAtTheirLimitsLoad)
 {
   auto ln = full_file();
-  for (auto &p : std::vector<std::pair<int, std::string>>{
-           {36, "5"}, {38, "15"}, {177, "50,0"}, {233, "0"}, {289, "50,0,50"}, {363, "10,0,10,0,10,0,10,10"}})
+  for (auto &p : std::vector<std::pair<int, std::string>>{{1, "V2 text"},
+                                                          {36, "5"},
+                                                          {38, "15"},
+                                                          {177, "50,0"},
+                                                          {233, "0"},
+                                                          {289, "50,0,50"},
+                                                          {363, "10,0,10,0,10,0,10,10"}})
     ln.push_back(p);
   write_jkn(ln);
   jkn_rd();
@@ -420,6 +424,7 @@ TEST_F(Jkn, CountsAtTheirLimitsLoad)
   EXPECT_EQ(genh_in.ncase, 0);
   EXPECT_EQ(dimp_n[4], 50);
   EXPECT_EQ(ext_n[3][1], 10);
+  EXPECT_EQ(jkn_hdr, 0);
 }
 
 /* the example working folder: upper-case name, CR LF ends, the design of the example */
