@@ -85,12 +85,26 @@ void err_endf(const char *fmt, ...)
   err_end(buf);
 }
 
+void ln_nul(const char *fn, int no)
+{
+  err_endf("ファイル (%s) の %d 行目に NUL バイトが含まれています。", fn, no);
+}
+
 bool ln_get(char *buf, FILE *fp, const char *fn, int no)
 {
-  if (!fgets(buf, 256, fp))
+  int n = 0, c = EOF;
+  while (n < 255 && (c = getc(fp)) != EOF) { /* fgets would hide a NUL: the string would end there */
+    if (c == '\0')
+      ln_nul(fn, no);
+    buf[n++] = (char)c;
+    if (c == '\n')
+      break;
+  }
+  if (n == 0 || (c == EOF && ferror(fp)))
     return false;
-  if (strlen(buf) == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
-    int c = getc(fp);
+  buf[n] = '\0';
+  if (n == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
+    c = getc(fp);
     if (c != '\n' && c != EOF)
       err_endf("ファイル (%s) の %d 行目が長すぎます（%d バイトを超えています）。", fn, no, 255);
   }

@@ -23,8 +23,10 @@ int pre_ini();
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 /* one input-file line into a 256-byte buffer, trimmed; false at end of file;
-   a longer line is fatal, naming file fn and its line number no */
+   a longer line, or one holding a NUL byte, is fatal, naming file fn and its line number no */
 bool ln_get(char *buf, FILE *fp, const char *fn, int no);
+/* a NUL byte in line no of file fn: fatal, naming both */
+[[noreturn]] void ln_nul(const char *fn, int no);
 
 /* an output file the program creates ("wt" unless mode says otherwise);
    a file that cannot be created or written is fatal, naming the file;

@@ -25,9 +25,8 @@ int zm_turn()
   FILE *fp = plat_open("ZUMEN.DAT", "rt");
   if (!fp)
     return 0;
-  char buf[64] = "";
-  if (!fgets(buf, sizeof buf, fp))
-    buf[0] = '\0';
+  char buf[256] = "";
+  ln_get(buf, fp, "ZUMEN.DAT", 1);
   fclose(fp);
   buf[4] = '\0';
   return atoi(buf);
