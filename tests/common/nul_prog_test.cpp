@@ -9,16 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/* line n (1-based) of a CR LF file */
-std::string line_of(const std::string &path, int n)
-{
-  std::string s = rd_file(path);
-  size_t at = 0;
-  for (int i = 1; i < n; ++i)
-    at = s.find("\r\n", at) + 2;
-  return s.substr(at, s.find("\r\n", at) - at);
-}
-
 struct site {
   const char *prog; /* which program reads the file */
   const char *exe, *cap;
@@ -81,7 +71,7 @@ TEST_F(NulByte, LineWithANulIsRefusedByEveryReader)
       if (!fs::exists(s.fn)) /* the optional switches: KESON 1, ZUMEN.DAT turns the drawings */
         wr_file(s.fn, "1\r\n");
       wr_file("mode.flg", "0\r\n");
-      set_line(s.fn, s.ln, d.put(line_of(s.fn, s.ln)));
+      set_line(s.fn, s.ln, d.put(get_line(s.fn, s.ln)));
       run_res r = run_exe(s.exe);
       EXPECT_EQ(r.code, 1);
       char want[256];
