@@ -14,8 +14,9 @@ int ln_trim(char *buf, int size);
 /* start of a run, before the condition files are loaded: the folder listings are dropped */
 int pre_ini();
 
-/* marks the run failed in mode.flg (a flag that cannot be written ends it
-   with 1 before anything is read), runs a program's driver, then ends normally */
+/* marks the run failed in mode.flg (an earlier run's read-only flag is replaced;
+   a flag that cannot be written ends it with 1 before anything is read, and is
+   removed when it was opened), runs a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */
