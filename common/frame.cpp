@@ -1,6 +1,7 @@
 /* frame.cpp: program frame, exit flag, line reads and checked output files */
 #include "common/frame.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -13,18 +14,27 @@
 const char *err_cap = "error";
 
 /* the status line, CR LF as a text-mode write puts it; rewritten in place
-   and then cut to its length, so that a full disk cannot leave the file empty */
-static bool flg_put(int status)
+   and then cut to its length, so that a full disk cannot leave the file empty.
+   At the start (fresh) a flag that cannot be opened, an earlier run's read-only
+   one, makes way for a new one, and a flag that could not be written goes:
+   a front end reads an empty or stale flag as success */
+static bool flg_put(int status, bool fresh)
 {
   char ln[16];
   int n = snprintf(ln, sizeof ln, "%d\r\n", status);
   FILE *fp = plat_open("mode.flg", "r+b");
+  bool made = false; /* the file is this call's own, empty until written */
   if (!fp)
-    fp = plat_open("mode.flg", "wb");
+    made = (fp = plat_open("mode.flg", "wb")) != nullptr;
+  if (!fp && fresh && errno != EISDIR && plat_remove("mode.flg") == 0)
+    made = (fp = plat_open("mode.flg", "wb")) != nullptr;
   if (!fp)
     return false;
   bool ok = fwrite(ln, 1, n, fp) == (size_t)n && fflush(fp) == 0 && ftruncate(fileno(fp), n) == 0;
-  return fclose(fp) == 0 && ok;
+  ok = fclose(fp) == 0 && ok;
+  if (!ok && (made || fresh))
+    plat_remove("mode.flg");
+  return ok;
 }
 
 static const char *flg_msg = "状態ファイル (mode.flg) に書き込めません。";
@@ -37,7 +47,7 @@ void end_flg(int status)
     msg_box(msg.c_str(), err_cap);
     status = -1;
   }
-  if (!flg_put(status)) {
+  if (!flg_put(status, false)) {
     msg_box(flg_msg, err_cap);
     exit(1);
   }
@@ -61,7 +71,7 @@ int pre_ini()
 
 void run_prog(int (*drv)())
 {
-  if (!flg_put(-1)) { /* a run cut short must not leave an earlier run's 0 */
+  if (!flg_put(-1, true)) { /* a run cut short must not leave an earlier run's 0 */
     msg_box(flg_msg, err_cap);
     exit(1);
   }
@@ -85,12 +95,26 @@ void err_endf(const char *fmt, ...)
   err_end(buf);
 }
 
+void ln_nul(const char *fn, int no)
+{
+  err_endf("ファイル (%s) の %d 行目に NUL バイトが含まれています。", fn, no);
+}
+
 bool ln_get(char *buf, FILE *fp, const char *fn, int no)
 {
-  if (!fgets(buf, 256, fp))
+  int n = 0, c = EOF;
+  while (n < 255 && (c = getc(fp)) != EOF) { /* fgets would hide a NUL: the string would end there */
+    if (c == '\0')
+      ln_nul(fn, no);
+    buf[n++] = (char)c;
+    if (c == '\n')
+      break;
+  }
+  if (n == 0 || (c == EOF && ferror(fp)))
     return false;
-  if (strlen(buf) == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
-    int c = getc(fp);
+  buf[n] = '\0';
+  if (n == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
+    c = getc(fp);
     if (c != '\n' && c != EOF)
       err_endf("ファイル (%s) の %d 行目が長すぎます（%d バイトを超えています）。", fn, no, 255);
   }

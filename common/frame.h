@@ -14,8 +14,9 @@ int ln_trim(char *buf, int size);
 /* start of a run, before the condition files are loaded: the folder listings are dropped */
 int pre_ini();
 
-/* marks the run failed in mode.flg (a flag that cannot be written ends it
-   with 1 before anything is read), runs a program's driver, then ends normally */
+/* marks the run failed in mode.flg (an earlier run's read-only flag is replaced;
+   a flag that cannot be written ends it with 1 before anything is read, and is
+   removed when it was opened), runs a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */
@@ -23,8 +24,10 @@ int pre_ini();
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 /* one input-file line into a 256-byte buffer, trimmed; false at end of file;
-   a longer line is fatal, naming file fn and its line number no */
+   a longer line, or one holding a NUL byte, is fatal, naming file fn and its line number no */
 bool ln_get(char *buf, FILE *fp, const char *fn, int no);
+/* a NUL byte in line no of file fn: fatal, naming both */
+[[noreturn]] void ln_nul(const char *fn, int no);
 
 /* an output file the program creates ("wt" unless mode says otherwise);
    a file that cannot be created or written is fatal, naming the file;

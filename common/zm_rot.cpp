@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include "common/frame.h"
 #include "common/rpt.h"
@@ -25,9 +24,8 @@ int zm_turn()
   FILE *fp = plat_open("ZUMEN.DAT", "rt");
   if (!fp)
     return 0;
-  char buf[64] = "";
-  if (!fgets(buf, sizeof buf, fp))
-    buf[0] = '\0';
+  char buf[256] = "";
+  ln_get(buf, fp, "ZUMEN.DAT", 1);
   fclose(fp);
   buf[4] = '\0';
   return atoi(buf);
@@ -132,13 +130,9 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
   }
   fclose(in);
   out_close(out);
-  /* a drawing half replaced would be lost to the report; the turned file
-     keeps the name the drawing has on disk */
-  std::string dst = plat_path(name, false);
-  if (plat_remove(dst.c_str()) != 0)
-    err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
-  std::string src = plat_path("ZUMEN.TMP", false);
-  if (plat_rename(src.c_str(), dst.c_str()) != 0)
+  /* one step over the old file: no moment without the drawing, and the name
+     resolves to the drawing itself, never to a twin that differs in case */
+  if (plat_rename("ZUMEN.TMP", name) != 0)
     err_endf("図面ファイル (%s) を回転後のファイルに置き換えられません。", name);
   return 0;
 }

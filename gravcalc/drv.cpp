@@ -38,8 +38,11 @@ std::string dat_path_rd()
   if (!fp)
     err_end("データパスファイル (DT_PATH) がオープンできません。");
   std::string ln; /* no fixed buffer: a long path is not cut */
-  for (int c; (c = getc(fp)) != EOF && c != '\n';)
+  for (int c; (c = getc(fp)) != EOF && c != '\n';) {
+    if (c == '\0') /* the path would end there */
+      ln_nul("DT_PATH", 1);
     ln += (char)c;
+  }
   fclose(fp);
   if (ln.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
     err_end("データパスファイル (DT_PATH) にデータパスがありません。");

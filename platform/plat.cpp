@@ -12,28 +12,44 @@
 #include <unordered_map>
 #include <vector>
 
-std::string plat_utf8(std::string_view in)
+/* CP932 to UTF-8; a sequence that is not CP932 becomes '?', or, when strict,
+   makes the conversion fail */
+static bool cv_utf8(std::string_view in, std::string &out, bool strict)
 {
-  std::string out;
+  out.clear();
   iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == (iconv_t)-1) /* no converter: pass the bytes through */
-    return std::string(in);
+  if (cd == (iconv_t)-1) { /* no converter: pass the bytes through */
+    out = in;
+    return true;
+  }
   std::string src(in);
   char *ip = src.data();
   size_t il = src.size();
   char buf[512];
+  bool ok = true;
   while (il > 0) {
     char *op = buf;
     size_t ol = sizeof buf;
     size_t r = iconv(cd, &ip, &il, &op, &ol);
     out.append(buf, op - buf);
     if (r == (size_t)-1 && errno != E2BIG) { /* bad or cut sequence */
+      if (strict) {
+        ok = false;
+        break;
+      }
       out += '?';
       ++ip;
       --il;
     }
   }
   iconv_close(cd);
+  return ok;
+}
+
+std::string plat_utf8(std::string_view in)
+{
+  std::string out;
+  cv_utf8(in, out, false);
   return out;
 }
 
@@ -176,14 +192,41 @@ static std::string find_entry(const std::string &dir, const std::string &name)
   return it->second.front();
 }
 
-std::string plat_path(const char *name, bool create)
+/* a first byte of a CP932 double-byte character */
+static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
+/* the Windows name with '/' for every backslash that is a character of its own
+   (0x5C also ends 表, ソ, 能 and 十), in the file system's UTF-8; false when the
+   bytes are not CP932 (a name made up of '?' could open another file) */
+static bool nm_sys(const char *name, std::string &out)
 {
-  (void)create; /* a created file takes the place of its same-name-but-case twin */
   std::string p(name);
-  for (char &c : p)
+  bool wide = false;
+  for (size_t i = 0; i < p.size(); ++i) {
+    unsigned char c = p[i];
     if (c == '\\')
-      c = '/';
-  std::string out;
+      p[i] = '/';
+    else if (c >= 0x80) {
+      wide = true;
+      if (sj_lead(c))
+        ++i; /* its second byte is no separator */
+    }
+  }
+  if (wide)
+    return cv_utf8(p, out, true);
+  out = p;
+  return true;
+}
+
+/* the path on this machine; false (errno EILSEQ) for a name that is not CP932 */
+static bool path_of(const char *name, std::string &out)
+{
+  std::string p;
+  if (!nm_sys(name, p)) {
+    errno = EILSEQ;
+    return false;
+  }
+  out.clear();
   size_t pos = 0;
   if (!p.empty() && p[0] == '/') {
     out = "/";
@@ -205,7 +248,14 @@ std::string plat_path(const char *name, bool create)
     }
     pos = nx + 1;
   }
-  return out;
+  return true;
+}
+
+std::string plat_path(const char *name, bool create)
+{
+  (void)create; /* a created file takes the place of its same-name-but-case twin */
+  std::string out;
+  return path_of(name, out) ? out : std::string();
 }
 
 /* text-mode stream over a binary one */
@@ -296,7 +346,9 @@ static int txt_close(void *c)
 FILE *plat_open(const char *name, const char *mode)
 {
   bool wr = strchr(mode, 'w') || strchr(mode, 'a');
-  std::string path = plat_path(name, wr);
+  std::string path;
+  if (!path_of(name, path))
+    return nullptr;
   std::string bm;
   for (const char *m = mode; *m; ++m)
     if (*m != 't' && *m != 'b')
@@ -338,7 +390,9 @@ std::string plat_close_all()
 
 int plat_remove(const char *name)
 {
-  std::string path = plat_path(name, false);
+  std::string path;
+  if (!path_of(name, path))
+    return -1;
   int r = remove(path.c_str());
   if (r == 0)
     ls_del(path);
@@ -347,7 +401,9 @@ int plat_remove(const char *name)
 
 int plat_rename(const char *from, const char *to)
 {
-  std::string src = plat_path(from, false), dst = plat_path(to, true);
+  std::string src, dst;
+  if (!path_of(from, src) || !path_of(to, dst))
+    return -1;
   int r = rename(src.c_str(), dst.c_str());
   if (r == 0) {
     ls_del(src);

@@ -20,8 +20,9 @@ struct plat_tm {
 plat_tm plat_now();
 void plat_set_clock(plat_tm (*fn)()); /* nullptr restores the wall clock */
 
-/* Windows path of the system (backslashes, names matched without case)
-   to the path of the file on this machine; create: the name a new file gets.
+/* Windows path of the system (CP932, backslashes, names matched without case)
+   to the path of the file on this machine (UTF-8); create: the name a new file
+   gets; "" with errno EILSEQ for bytes that are not CP932.
    Each folder is listed once a run and then kept up to date with the files
    this process creates, renames and removes through this layer: the working
    folder belongs to the run, and another process that changes it during the
@@ -31,12 +32,14 @@ std::string plat_path(const char *name, bool create);
 /* start of a run: the folders are listed afresh when next looked up */
 void plat_reset();
 
-/* remove and rename with Windows names; they return what remove and rename do */
+/* remove and rename with Windows names; they return what remove and rename do
+   (-1, errno EILSEQ, for a name that is not CP932) */
 int plat_remove(const char *name);
 int plat_rename(const char *from, const char *to);
 
 /* fopen with Windows semantics: names matched without case, text mode
-   (CR LF <-> LF, 0x1A ends a read) unless the mode holds 'b' */
+   (CR LF <-> LF, 0x1A ends a read) unless the mode holds 'b';
+   nullptr, errno EILSEQ, for a name that is not CP932 */
 FILE *plat_open(const char *name, const char *mode);
 
 /* flushes and closes every text-mode stream of plat_open still open, so that

@@ -92,6 +92,15 @@ std::string ex_tname(const ::testing::TestParamInfo<const char *> &i)
   return n;
 }
 
+std::string get_line(const std::string &path, int n)
+{
+  std::string s = rd_file(path);
+  size_t at = 0;
+  for (int i = 1; i < n; ++i)
+    at = s.find("\r\n", at) + 2;
+  return s.substr(at, s.find("\r\n", at) - at);
+}
+
 void set_line(const std::string &path, int n, const std::string &text)
 {
   std::string s = rd_file(path), out;

@@ -53,7 +53,8 @@ void dmy_keep();
 
 /* a report data file with line 2, the run date and time, masked */
 std::string pdt_mask(const std::string &s);
-/* replaces line n (1-based) of a CR LF text file */
+/* line n (1-based) of a CR LF text file; replaces it */
+std::string get_line(const std::string &path, int n);
 void set_line(const std::string &path, int n, const std::string &text);
 
 struct run_res {

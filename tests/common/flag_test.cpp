@@ -112,27 +112,50 @@ void ex_dir(const std::string &d, const prog &p)
 
 using Status = TmpDir;
 
-/* a status that cannot be written stops the run before it reads or writes anything */
-TEST_F(Status, UnwritableFlagStopsEveryProgramAtTheStart)
+/* a flag that cannot be written at the start: an earlier run's read-only flag
+   makes way for a new one where the folder allows it; otherwise the run stops
+   before it reads or writes anything, and a flag it could not write is gone
+   rather than left empty or stale (a front end would read either as 0) */
+TEST_F(Status, UnwritableFlagAtTheStart)
 {
+  auto ro = [](const std::string &path) {
+    fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+  };
+  auto no_room = [] { /* the disk takes no byte: files are created, writes fail */
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+      _exit(126);
+  };
   struct how {
     const char *name;
     std::function<void(const std::string &)> make;
+    std::function<void()> pre; /* in the child, after the capability is dropped */
+    int code;
+    const char *flg; /* mode.flg after the run; nullptr: none */
   };
   const how hows[] = {
-      {"read-only file", [](const std::string &d) { /* an earlier run's 0 */
+      {"read-only 0 of an earlier run", [&](const std::string &d) {
          wr_file(d + "/mode.flg", "0\r\n");
-         fs::permissions(d + "/mode.flg", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-       }},
-      {"read-only folder", [](const std::string &d) {
+         ro(d + "/mode.flg");
+       }, [] {}, 0, "0\r\n"},
+      {"read-only 0 in a read-only folder", [&](const std::string &d) { /* nothing can take it away */
+         wr_file(d + "/mode.flg", "0\r\n");
+         ro(d + "/mode.flg");
+         ro(d);
+       }, [] {}, 1, "0\r\n"},
+      {"read-only folder", [&](const std::string &d) {
          fs::remove(d + "/mode.flg");
-         fs::permissions(d, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                         fs::perm_options::remove);
-       }},
+         ro(d);
+       }, [] {}, 1, nullptr},
       {"full disk", [](const std::string &d) {
          fs::remove(d + "/mode.flg");
          fs::create_symlink("/dev/full", d + "/mode.flg");
-       }},
+       }, [] {}, 1, nullptr},
+      {"no room, no flag", [](const std::string &d) { fs::remove(d + "/mode.flg"); }, no_room, 1, nullptr},
+      {"no room, 0 of an earlier run", [](const std::string &d) { wr_file(d + "/mode.flg", "0\r\n"); }, no_room,
+       1, nullptr},
   };
   for (const prog &p : progs)
     for (const how &h : hows) {
@@ -144,11 +167,22 @@ TEST_F(Status, UnwritableFlagStopsEveryProgramAtTheStart)
       kid_res r = run_kid(p.exe, [&] {
         in_dir(d);
         as_user();
+        h.pre();
       });
       fs::permissions(d, fs::perms::owner_all, fs::perm_options::add);
-      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.code, h.code) << r.err;
+      if (h.flg) {
+        EXPECT_EQ(rd_file(d + "/mode.flg"), h.flg);
+      } else {
+        EXPECT_FALSE(fs::exists(fs::symlink_status(d + "/mode.flg")));
+      }
+      if (h.code == 0)
+        continue;
       EXPECT_EQ(r.err, std::string(p.cap) + U8(u8": 状態ファイル (mode.flg) に書き込めません。\n"));
-      EXPECT_TRUE(snap(d) == before) << "the run wrote into its folder";
+      before.erase("mode.flg");
+      auto after = snap(d);
+      after.erase("mode.flg");
+      EXPECT_TRUE(after == before) << "the run wrote into its folder";
     }
 }
 
@@ -215,6 +249,24 @@ TEST_F(Status, FinalZeroThatCannotBeWrittenIsSaid)
     });
   };
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), U8(u8"^error: 状態ファイル \\(mode.flg\\) に書き込めません。\n$"));
+}
+
+/* a flag gone during the run and a disk that then takes no byte: the file the end
+   created and could not write does not stay empty */
+TEST_F(Status, FinalFlagCreatedOnAFullDiskIsNotLeftEmpty)
+{
+  auto run = [] {
+    run_prog([] {
+      fs::remove("mode.flg");
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit rl{0, 0};
+      if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+        exit(7);
+      return 0;
+    });
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(1), ""); /* the message cannot reach the captured stderr either */
+  EXPECT_FALSE(fs::exists("mode.flg"));
 }
 
 /* a file left open at the normal end is written before the 0, and a failed write is no success */

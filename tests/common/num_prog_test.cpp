@@ -11,16 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/* line n (1-based) of a CR LF file */
-std::string get_line(const std::string &path, int n)
-{
-  std::string s = rd_file(path);
-  size_t at = 0;
-  for (int i = 1; i < n; ++i)
-    at = s.find("\r\n", at) + 2;
-  return s.substr(at, s.find("\r\n", at) - at);
-}
-
 /* field idx (0-based) of line n becomes text */
 void set_fld(const std::string &path, int n, int idx, const std::string &text)
 {

@@ -78,6 +78,31 @@ TEST_F(ZmRot, FlipTurnsEveryCommand)
   EXPECT_EQ(my(3000, 4000), 2499);
 }
 
+/* a drawing and its case twin: the turned drawing replaces the file it was read
+   from, under its own name, and the twin is left as it was */
+TEST_F(ZmRot, CaseTwinIsLeftAlone)
+{
+  const std::string one = crlf("B_GZM00A.PZK\n46  65\nL  100  300 4000  300 0 3\n");
+  const std::string two = crlf("b_gzm00a.pzk\n46  65\nL 1000 2000 1500 2000 0 1\n");
+  const std::string one_t = crlf("B_GZM00A.PZK\n46  65\nL 3999 6200   99 6199 0 3\n");
+  const std::string two_t = crlf("b_gzm00a.pzk\n46  65\n") +
+                            fmt("L %4d %4d %4d %4d 0 1\r\n", mx(1000, 2000), my(1000, 2000), mx(1500, 2000), my(1500, 2000));
+  const struct {
+    const char *name;
+    std::string big, small; /* B_GZM00A.PZK and b_gzm00a.pzk after the turn */
+  } cs[] = {{"B_GZM00A.PZK", one_t, two}, {"b_gzm00a.pzk", one, two_t}};
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.name);
+    wr_file("B_GZM00A.PZK", one);
+    wr_file("b_gzm00a.pzk", two);
+    plat_reset(); /* as a new run finds them */
+    EXPECT_EQ(zm_flip(c.name, 100, 3900, 300, 5900), 0);
+    EXPECT_EQ(rd_file("B_GZM00A.PZK"), c.big);
+    EXPECT_EQ(rd_file("b_gzm00a.pzk"), c.small);
+    EXPECT_FALSE(std::filesystem::exists("ZUMEN.TMP"));
+  }
+}
+
 TEST_F(ZmRot, MissingDrawingIsLeftAlone)
 {
   EXPECT_EQ(zm_flip("NONE.PZK", 100, 3900, 300, 5900), 0);

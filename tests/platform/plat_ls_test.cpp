@@ -115,3 +115,50 @@ TEST_F(PlatLs, EachFolderHasItsOwnListing)
   fs::current_path("..");
   EXPECT_EQ(plat_path("A/qtvknt.cal", false), "a/QTVKNT.CAL");
 }
+
+/* Windows names in CP932: a backslash is a separator only where it is a character of
+   its own, not the second byte of 表, ソ, 能 or 十; the names are UTF-8 on disk and
+   are still matched without case below a folder of such a name */
+TEST_F(PlatLs, Cp932NamesMapToTheirUtf8Folders)
+{
+  for (const char8_t *d : {u8"表層", u8"作業", u8"ソ能十", u8"ｹｰｿﾝ"})
+    fs::create_directory(U8(d));
+  wr_file(U8(u8"作業/CBN01.SIN"), "");
+  const std::pair<const char *, const char8_t *> tbl[] = {
+      {"表層\\CBN01.SIN", u8"表層/CBN01.SIN"},   {"作業\\cbn01.sin", u8"作業/CBN01.SIN"},
+      {"ソ能十\\x.dat", u8"ソ能十/x.dat"},       {"ｹｰｿﾝ\\A.DAT", u8"ｹｰｿﾝ/A.DAT"},
+      {"表\\x", u8"表/x"},                       {"data\\表", u8"data/表"},
+  };
+  for (auto &[in, want] : tbl)
+    EXPECT_EQ(plat_path(in, false), U8(want)) << U8(want);
+
+  FILE *fp = plat_open("表層\\CBN01.KSN", "wt");
+  ASSERT_NE(fp, nullptr);
+  fputs("1\n", fp);
+  fclose(fp);
+  EXPECT_EQ(rd_file(U8(u8"表層/CBN01.KSN")), "1\r\n");
+  fp = plat_open("作業\\Cbn01.Sin", "rt");
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
+}
+
+/* bytes that are not CP932 open nothing: a name turned into '?' could be another file */
+TEST_F(PlatLs, NameThatIsNotCp932OpensNothing)
+{
+  wr_file("?.SIN", "");
+  wr_file("X.SIN", "");
+  for (const char *nm : {"\x81.SIN", "\x81 .SIN", "\x85\x40\\X.SIN", "\xFD.SIN", "\xA0.SIN"}) {
+    SCOPED_TRACE(plat_utf8(nm));
+    EXPECT_EQ(plat_path(nm, false), "");
+    errno = 0;
+    EXPECT_EQ(plat_open(nm, "wt"), nullptr);
+    EXPECT_EQ(errno, EILSEQ);
+    errno = 0;
+    EXPECT_NE(plat_remove(nm), 0);
+    EXPECT_EQ(errno, EILSEQ);
+    EXPECT_NE(plat_rename("X.SIN", nm), 0);
+  }
+  EXPECT_TRUE(fs::exists("?.SIN"));
+  EXPECT_TRUE(fs::exists("X.SIN"));
+  EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
