@@ -58,8 +58,8 @@ static void len_chk(const wv_in &w)
     err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
 }
 
-/* harbour standard: alpha1 and alpha3 divide by h, alpha2 by hb and Hmax
-   rounded, the impulsive coefficient by d */
+/* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
+   divide by h, alpha2 by hb, the impulsive coefficient by d */
 static void hk_req(const wv_in &w)
 {
   if (!(w.h13 > 0.0))
@@ -67,11 +67,9 @@ static void hk_req(const wv_in &w)
   double hm = rn(w.saiha == 1 ? 1.8 * w.h13 : w.hmax);
   if (!(hm > 0.0))
     err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, hm);
-  if (!w.frm)
+  if (!w.frm || w.sw[0] != 1) /* the trough divides by none of the depths */
     return;
   dep_chk(w.nm, "h", w.tide - w.gl_h);
-  if (w.sw[0] != 1) /* the trough needs neither hb nor d */
-    return;
   dep_chk(w.nm, "hb", w.tide - w.gl_hb);
   if (w.shog == 1)
     dep_chk(w.nm, "d", w.tide - w.gl_d);

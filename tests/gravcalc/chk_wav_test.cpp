@@ -142,6 +142,8 @@ const struct {
     {"depth d 0 on L.W.L. without the impulsive coefficient", "caisson-breakwater", {{27, "0.00"}}},
     {"depth hb 0 on a tide with the trough alone", "caisson-breakwater",
      {{13, "2,1,1,1"}, {25, "-15.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"depth h 0 on a tide with the trough alone and a given wave length", "caisson-breakwater",
+     {{13, "2,1,1,1"}, {24, "0.00"}, {32, "0,1,0,0,0,0,0,0"}, {33, "0.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
     {"depth hb 0 on a limit-state slot with the trough alone", "caisson-breakwater",
      {{206, "2,1,2,2"}, {221, "-15.50,0.00,-15.50,-15.50,0.00,0.00,0.00,0.00"}}},
     {"clay factor 0 without a clay section", "caisson-breakwater", {{43, "0.00,0.00"}}},
