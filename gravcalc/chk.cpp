@@ -10,41 +10,116 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/rnd.h"
 #include "common/rpt.h"
+#include "common/wav.h"
 #include "gravcalc/limitstate/lim_rec.h"
+#include "gravcalc/loads/hg_wav.h"
 #include "platform/plat.h"
 
-/* a slot's wave cases run when it is examined and a crest or trough switch is on;
-   a slot examined for earthquakes only needs no wave */
-static bool wav_on(int use, const int *sw) { return use != 2 && (sw[0] == 1 || sw[1] == 1); }
+/* a tide or slot runs a pair of cases (crest and trough, or the two earthquakes)
+   when it is examined and one switch of the pair is on; a slot examined for
+   earthquakes only needs no wave */
+static bool pair_on(int use, const int *sw) { return use != 2 && (sw[0] == 1 || sw[1] == 1); }
 
-/* the wave of one slot: the formulas divide by a given L and by H, so a value
-   of 0 or less would put inf or nan into every later chapter */
-static void wav_chk(const char *nm, double h, int saiha, double hm, int wl, double l)
+static double rn(double v) { return rnd_val(v, 0.001, 0); } /* as the wave formulas round */
+
+/* the wave inputs of one slot: an ordinary tide, a limit-state slot or a fatigue case,
+   with the site values of the set in force */
+struct wv_in {
+  const char *nm;
+  const int *sw; /* crest and trough switches */
+  double tide, h13, hmax, t, l, gl_hb;
+  int saiha, wl, shog;
+  double gl_h, gl_d;
+  int shoha, soi;
+  bool frm; /* the pressure comes from the formulas, not from given distributions */
+};
+
+static void dep_chk(const char *nm, const char *q, double v)
 {
-  if (wl != 0 && !(l > 0.0))
-    err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", nm, l);
-  if (kijun != 1) /* the fishing-port stage checks H by its formula type */
-    return;
-  if (!(h > 0.0))
-    err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", nm, h);
-  if (saiha != 1 && !(hm > 0.0))
-    err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", nm, hm);
+  if (!(v > 0.0))
+    err_endf("%s時の水深 %s (%.3f m) が 0 以下のため波圧を計算できません。", nm, q, v);
 }
 
-/* entry k of a limit-state set */
+/* the formulas divide by L rounded, given or computed from T and h */
+static void len_chk(const wv_in &w)
+{
+  if (w.wl != 0) {
+    if (!(rn(w.l) > 0.0))
+      err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, rn(w.l));
+    return;
+  }
+  if (!(w.t > 0.0))
+    err_endf("%s時の周期 T (%.3f s) が 0 以下のため波圧を計算できません。", w.nm, w.t);
+  dep_chk(w.nm, "h", w.tide - w.gl_h);
+  double l = rn(wav_len(w.t, w.tide - w.gl_h, w.nm));
+  if (!(l > 0.0))
+    err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
+}
+
+/* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
+   divide by h, alpha2 by hb, the impulsive coefficient by d */
+static void hk_req(const wv_in &w)
+{
+  if (!(w.h13 > 0.0))
+    err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
+  double hm = rn(w.saiha == 1 ? 1.8 * w.h13 : w.hmax);
+  if (!(hm > 0.0))
+    err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, hm);
+  if (!w.frm || w.sw[0] != 1) /* the trough divides by none of the depths */
+    return;
+  dep_chk(w.nm, "h", w.tide - w.gl_h);
+  dep_chk(w.nm, "hb", w.tide - w.gl_hb);
+  if (w.shog == 1)
+    dep_chk(w.nm, "d", w.tide - w.gl_d);
+}
+
+/* fishing port: the standing wave divides by H and by tanh(2 pi h / L), waves along
+   the wall by H; the type of each pattern as the stage will take it */
+static void hg_req(const wv_in &w)
+{
+  if (!w.frm)
+    return;
+  hg_cnd c{};
+  c.shoha = w.shoha, c.soi = w.soi, c.tani = tani_sw;
+  c.slp[0] = slp_sw[0], c.slp[1] = slp_sw[1];
+  for (int p = 0; p < 2; ++p) {
+    if (w.sw[p] != 1)
+      continue;
+    int ty = hg_typ(c, p, w.tide - w.gl_d, w.h13);
+    if ((ty == 0 || ty == 2) && !(w.h13 > 0.0))
+      err_endf("%s時の波高 H (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
+    if (ty == 0)
+      dep_chk(w.nm, "h", w.tide - w.gl_h);
+  }
+}
+
+static void wav_chk(const wv_in &w)
+{
+  len_chk(w);
+  if (kijun == 1)
+    hk_req(w);
+  else
+    hg_req(w);
+}
+
+/* entry k of a limit-state set over slot s: the passes take no given distribution */
 template <class S> static void set_chk(const char *nm, const S &in, int k)
 {
-  if (wav_on(in.tide_use[k], in.ken_sw[k]))
-    wav_chk(nm, in.h13[k], in.saiha_sw[k], in.hmax[k], in.wl_sw[k], in.wav_l[k]);
+  if (!pair_on(in.tide_use[k], in.ken_sw[k]))
+    return;
+  wav_chk({nm, in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k], in.gl_hb[k],
+           in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true});
 }
 
 /* every slot whose wave cases run, before any chapter is written */
 static void wav_all()
 {
   for (int t = 0; t < 4; ++t)
-    if (wav_on(tide_use[t], ken_sw[t]))
-      wav_chk(tide_nm[t], h13[t], saiha_sw[t], hmax[t], wl_sw[t], wav_l[t]);
+    if (pair_on(tide_use[t], ken_sw[t]))
+      wav_chk({tide_nm[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t], saiha_sw[t],
+               wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0});
   if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
     return;
   for (int s = 0; s < 4; ++s)
@@ -53,6 +128,32 @@ static void wav_all()
     char nm[32];
     rp_sn(nm, sizeof nm, "疲労限界 No.%d", k + 1);
     set_chk(nm, genh_in, k);
+  }
+}
+
+/* the bearing formulas of the ordinary run divide by the required factor of each
+   ground kind and take the root of N; only sections and columns that are checked */
+static void brg_chk()
+{
+  static const char *const cnm[2] = {"波圧", "地震"};
+  static const char *const knm[3] = {"砂質土地盤", "粘性土地盤", "ＳＣＰ地盤"};
+  if (ndan <= 0 || nknt <= 0)
+    return;
+  bool col[2] = {false, false};
+  for (int t = 0; t < 4; ++t)
+    for (int c = 0; c < 2; ++c)
+      col[c] = col[c] || pair_on(tide_use[t], ken_sw[t] + 2 * c);
+  for (int j = 0; j < ndan; ++j) {
+    const jib_rec &jb = jiban[j];
+    const bool use[3] = {jb.kind == 1 || jb.kind == 2 || jb.kind == 4, jb.kind == 2 || jb.kind == 3,
+                         jb.kind == 4 || jb.kind == 5};
+    if (use[0] && jb.phi_eq != 6 && jb.n_avg < 0.0)
+      err_endf("地盤断面 %c の平均Ｎ値 (%.3f) が負のため内部摩擦角 φ を計算できません。", 'A' + j, jb.n_avg);
+    for (int c = 0; c < 2; ++c)
+      for (int k = 0; k < 3; ++k)
+        if (col[c] && use[k] && !(sf_req[2 + k][c] > 0.0))
+          err_endf("%s時の支持力(%s)の安全率 (%.3f) が 0 以下のため支持力を計算できません。", cnm[c], knm[k],
+                   sf_req[2 + k][c]);
   }
 }
 
@@ -71,6 +172,7 @@ int inp_chk()
       if (tide_use[t] != 2 && ken_sw[t][0] == 1)
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
   wav_all();
+  brg_chk();
   return 0;
 }
 

@@ -1,6 +1,7 @@
 /* util.cpp: scratch folders, file bytes and program runs for the tests */
 #include "tests/util.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -83,6 +84,57 @@ std::string pdt_mask(const std::string &s)
     return s;
   size_t b = s.find('\n', a + 1);
   return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
+}
+
+static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
+static bool is_alpha(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+/* position of the first hit, or npos */
+static size_t naninf_at(const std::string &s)
+{
+  bool word = false; /* the byte before is a letter or digit */
+  for (size_t i = 0; i < s.size(); ++i) {
+    unsigned char c = s[i];
+    if (sj_lead(c) && i + 1 < s.size()) {
+      ++i, word = false;
+      continue;
+    }
+    if (is_alpha(c) && !word && i + 3 <= s.size()) {
+      std::string w = s.substr(i, 3);
+      for (char &x : w)
+        x = (char)(x | 0x20);
+      if (w == "nan" || w == "inf")
+        return i;
+    }
+    word = is_alpha(c) || (c >= '0' && c <= '9');
+  }
+  return std::string::npos;
+}
+
+std::string naninf_in(const std::string &s)
+{
+  size_t i = naninf_at(s);
+  if (i == std::string::npos)
+    return "";
+  size_t e = s.find_first_of("\r\n", i);
+  return s.substr(i, e == std::string::npos ? std::string::npos : e - i);
+}
+
+std::string naninf_dir(const std::string &dir)
+{
+  for (const auto &e : fs::directory_iterator(dir)) {
+    if (!e.is_regular_file())
+      continue;
+    std::string s = rd_file(e.path().string());
+    size_t i = naninf_at(s);
+    if (i == std::string::npos)
+      continue;
+    size_t b = s.rfind('\n', i), en = s.find_first_of("\r\n", i);
+    b = b == std::string::npos ? 0 : b + 1;
+    return e.path().filename().string() + " line " + std::to_string(1 + std::count(s.begin(), s.begin() + i, '\n')) +
+           ": " + s.substr(b, en == std::string::npos ? std::string::npos : en - b);
+  }
+  return "";
 }
 
 std::string ex_tname(const ::testing::TestParamInfo<const char *> &i)

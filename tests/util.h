@@ -51,6 +51,14 @@ std::string ex_tname(const ::testing::TestParamInfo<const char *> &i);
    every TmpDir test starts with them discarded */
 void dmy_keep();
 
+/* the first number printed as inf or nan in s (either case, signed or not), with the
+   rest of its line; "" when there is none.  A unit letter may follow ("nanx", "infm");
+   a longer word does not start there ("reinforced"), and the trail byte of a double-byte
+   character never starts one. */
+std::string naninf_in(const std::string &s);
+/* the same over every file of a folder: "file line n: text", or "" */
+std::string naninf_dir(const std::string &dir);
+
 /* a report data file with line 2, the run date and time, masked */
 std::string pdt_mask(const std::string &s);
 /* line n (1-based) of a CR LF text file; replaces it */

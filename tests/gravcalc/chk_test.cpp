@@ -95,8 +95,9 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
   knt[0].pz[0] = knt[0].pz[1] = 2.0;
   std::memset(ken_sw, 0, sizeof ken_sw);
   std::memset(tide_use, 0, sizeof tide_use);
-  for (int t = 0; t < 4; ++t) /* a wave the check accepts */
-    h13[t] = 5.0, saiha_sw[t] = 1, wl_sw[t] = 0;
+  gl_h = -15.0, gl_d = -8.0;
+  for (int t = 0; t < 4; ++t) /* a wave the check accepts, in water it can run in */
+    h13[t] = 5.0, saiha_sw[t] = 1, wl_sw[t] = 0, wav_t[t] = 10.0, tide_lv[t] = 1.0, gl_hb[t] = -15.0;
   hap_sw = 2;
   slope_sw = 1;
   ken_sw[1][1] = ken_sw[1][2] = 1; /* trough and earthquake only */

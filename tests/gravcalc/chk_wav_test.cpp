@@ -1,5 +1,5 @@
-/* the wave check of the input check: gravcalc on example folders with one wave value spoilt */
-#include <cctype>
+/* the input check of waves, depths and bearing inputs: gravcalc on example folders
+   with one value spoilt that a formula would divide by or take the root of */
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -19,39 +19,31 @@ struct wav_case {
   const char8_t *msg;
 };
 
-/* a number printed as nan or inf, in any case, not inside a word ("reinforced") */
-std::string naninf_in(const std::string &s)
-{
-  for (size_t i = 0; i + 3 <= s.size(); ++i) {
-    std::string w = s.substr(i, 3);
-    for (char &c : w)
-      c = (char)tolower((unsigned char)c);
-    if ((w == "nan" || w == "inf") && (i == 0 || !isalpha((unsigned char)s[i - 1])))
-      return s.substr(i, 12);
-  }
-  return "";
-}
+void no_naninf() { EXPECT_EQ(naninf_dir("."), ""); }
 
-void no_naninf()
+/* gravcalc on a fresh copy of the example, its QTVJKN.CAL edited */
+run_res run_on(const char *ex, const edits &ed)
 {
   for (const auto &e : fs::directory_iterator("."))
-    if (e.is_regular_file()) {
-      SCOPED_TRACE(e.path().filename().string());
-      EXPECT_EQ(naninf_in(rd_file(e.path().string())), "");
-    }
-}
-
-void setup(const char *ex, const edits &ed)
-{
+    fs::remove_all(e.path());
   fs::copy(EXAMPLES_DIR "/" + std::string(ex), ".");
   for (const auto &[n, t] : ed)
     set_line("QTVJKN.CAL", n, t);
+  return run_exe(GRAVCALC_EXE);
 }
 
 /* lines of QTVJKN.CAL: 8 saiha_sw, 12-13 ken_sw of H.W.L. and L.W.L., 20 H1/3,
-   23 period, 32 wl_sw, 33 given L, 352 given Hmax; the ultimate/serviceability set
-   204 tide_use, 215 H1/3, 218 L, 219 wl_sw; the fatigue set 233 case count,
-   256 H1/3 of cases 1-8, 262 L, 264 wl_sw */
+   21 tide levels, 23 period, 24 sea bed (depth h), 25 sea bed at hb, 27 mound crown
+   (depth d), 32 wl_sw, 33 given L, 34 shog_sw, 42-44 required factors of sand, clay
+   and SCP ground (wave, seismic), 56 and 76 mean N of sections A and B, 57 phi_eq
+   of A, 352 given Hmax; the ultimate/serviceability set 204 tide_use, 214 saiha_sw,
+   215 H1/3, 216 Hmax, 218 L, 219 wl_sw, 220 shog_sw, 221 sea bed at hb, 224 sea bed,
+   226 mound crown; the fatigue set 233 case count, 256 H1/3 of cases 1-8, 260 period,
+   262 L, 264 wl_sw, 266 shog_sw, 268 sea bed at hb, 275 mound crown.  The caisson
+   breakwater: tides +1.80 and 0.00, fatigue tides +0.90, mound crown -8.50, the
+   impulsive coefficient on H.W.L. and the H.W.L. slots, sections A sand and B sand
+   over SCP; the quay wall's B is sand over clay; the fishing port's H.W.L. wave is
+   a standing wave, +2.00 over a crown at -8.50 */
 
 const wav_case refused[] = {
     {"given wave length 0 on H.W.L.", "caisson-breakwater", {{32, "1,0,0,0,0,0,0,0"}},
@@ -73,6 +65,92 @@ const wav_case refused[] = {
     {"given Hmax 0 on H.W.L.", "caisson-breakwater",
      {{8, "0,1,1,1,1,1,1,1"}, {352, "0.00,9.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
      u8"H.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
+    /* heights and lengths as the formulas round them */
+    {"H1/3 0.0002: Hmax 1.8 x 0.0002 rounds to 0", "caisson-breakwater",
+     {{20, "0.0002,5.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"given Hmax 0.0005 rounds to 0 (a tie goes to even)", "caisson-breakwater",
+     {{8, "0,1,1,1,1,1,1,1"}, {352, "0.0005,9.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"given Hmax 0.0004 on the ultimate L.W.L. slot", "caisson-breakwater",
+     {{214, "1,0,1,1,0,0,0,0"}, {216, "9.00,0.0004,5.40,5.40,0.00,0.00,0.00,0.00"}},
+     u8"終局限界 L.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"given wave length 0.0005 rounds to 0", "caisson-breakwater",
+     {{32, "1,0,0,0,0,0,0,0"}, {33, "0.0005,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の波長 L (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"period 0 on H.W.L.", "caisson-breakwater", {{23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。"},
+    {"period -7 on fatigue case 2", "caisson-breakwater", {{260, "6.00,-7.00,8.00,9.00,10.00,0.00,0.00,0.00"}},
+     u8"疲労限界 No.2時の周期 T (-7.000 s) が 0 以下のため波圧を計算できません。"},
+    {"period 0.017: its wave length rounds to 0", "caisson-breakwater",
+     {{23, "0.017,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の周期 T (0.017 s) から求めた波長 L (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"standing wave without height on H.W.L., fishing port", "fishing-port-breakwater",
+     {{20, "0.00,4.40,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の波高 H (0.000 m) が 0 以下のため波圧を計算できません。"},
+    /* depths */
+    {"depth hb 0 on L.W.L.", "caisson-breakwater", {{25, "-15.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"L.W.L.時の水深 hb (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"depth hb -0.2 on H.W.L.", "caisson-breakwater", {{25, "2.00,-15.50,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の水深 hb (-0.200 m) が 0 以下のため波圧を計算できません。"},
+    {"depth hb 0 on the ultimate L.W.L. slot", "caisson-breakwater",
+     {{221, "-15.50,0.00,-15.50,-15.50,0.00,0.00,0.00,0.00"}},
+     u8"終局限界 L.W.L.時の水深 hb (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"depth hb 0 on fatigue case 4", "caisson-breakwater",
+     {{268, "-15.50,-15.50,-15.50,0.90,-15.50,0.00,0.00,0.00"}},
+     u8"疲労限界 No.4時の水深 hb (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"depth d 0 under the impulsive coefficient on H.W.L.", "caisson-breakwater", {{27, "1.80"}},
+     u8"H.W.L.時の水深 d (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"depth d -0.2 under the impulsive coefficient of the ultimate H.W.L. slot", "caisson-breakwater",
+     {{226, "2.00"}}, u8"終局限界 H.W.L.時の水深 d (-0.200 m) が 0 以下のため波圧を計算できません。"},
+    {"depth d -0.1 under the impulsive coefficient of fatigue case 3", "caisson-breakwater",
+     {{266, "0,0,1,0,0,0,0,0"}, {275, "1.00"}},
+     u8"疲労限界 No.3時の水深 d (-0.100 m) が 0 以下のため波圧を計算できません。"},
+    {"depth h 0 on L.W.L. with a given wave length", "caisson-breakwater",
+     {{24, "0.00"}, {32, "0,1,0,0,0,0,0,0"}, {33, "0.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"L.W.L.時の水深 h (0.000 m) が 0 以下のため波圧を計算できません。"},
+    {"depth h -0.2 on the ultimate H.W.L. slot", "caisson-breakwater", {{224, "2.00"}},
+     u8"終局限界 H.W.L.時の水深 h (-0.200 m) が 0 以下のため波圧を計算できません。"},
+    {"depth h 0 under a standing wave with a given wave length, fishing port", "fishing-port-breakwater",
+     {{24, "2.00"}, {32, "1,1,0,0,0,0,0,0"}, {33, "100.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+     u8"H.W.L.時の水深 h (0.000 m) が 0 以下のため波圧を計算できません。"},
+    /* bearing capacity */
+    {"sand factor 0 for the wave cases", "caisson-breakwater", {{42, "0.00,1.50"}},
+     u8"波圧時の支持力(砂質土地盤)の安全率 (0.000) が 0 以下のため支持力を計算できません。"},
+    {"SCP factor -1.5 for the seismic cases", "caisson-breakwater", {{44, "2.50,-1.50"}},
+     u8"地震時の支持力(ＳＣＰ地盤)の安全率 (-1.500) が 0 以下のため支持力を計算できません。"},
+    {"clay factor 0 for the wave cases", "cellular-quay-wall", {{43, "0.00,1.50"}},
+     u8"波圧時の支持力(粘性土地盤)の安全率 (0.000) が 0 以下のため支持力を計算できません。"},
+    {"mean N -20 of section B", "caisson-breakwater", {{76, "-20.00"}},
+     u8"地盤断面 B の平均Ｎ値 (-20.000) が負のため内部摩擦角 φ を計算できません。"},
+};
+
+/* values at the edge of what the formulas take, and values of inputs that no
+   formula of the run reads */
+const struct {
+  const char *what, *ex;
+  edits ed;
+} passes[] = {
+    {"H1/3 0.0003: Hmax rounds to 0.001", "caisson-breakwater", {{20, "0.0003,5.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"given Hmax 0.0006 rounds to 0.001", "caisson-breakwater",
+     {{8, "0,1,1,1,1,1,1,1"}, {352, "0.0006,9.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"given wave length 0.0006 rounds to 0.001", "caisson-breakwater",
+     {{32, "1,0,0,0,0,0,0,0"}, {33, "0.0006,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"period 0.02: its wave length rounds to 0.001", "caisson-breakwater",
+     {{23, "0.02,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"depth d 0.001 under the impulsive coefficient", "caisson-breakwater", {{27, "1.799"}}},
+    {"depth d 0 on L.W.L. without the impulsive coefficient", "caisson-breakwater", {{27, "0.00"}}},
+    {"depth hb 0 on a tide with the trough alone", "caisson-breakwater",
+     {{13, "2,1,1,1"}, {25, "-15.50,0.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"depth h 0 on a tide with the trough alone and a given wave length", "caisson-breakwater",
+     {{13, "2,1,1,1"}, {24, "0.00"}, {32, "0,1,0,0,0,0,0,0"}, {33, "0.00,100.00,0.00,0.00,0.00,0.00,0.00,0.00"}}},
+    {"depth hb 0 on a limit-state slot with the trough alone", "caisson-breakwater",
+     {{206, "2,1,2,2"}, {221, "-15.50,0.00,-15.50,-15.50,0.00,0.00,0.00,0.00"}}},
+    {"clay factor 0 without a clay section", "caisson-breakwater", {{43, "0.00,0.00"}}},
+    {"seismic factors 0 without a seismic case", "caisson-breakwater",
+     {{12, "1,1,2,2"}, {13, "1,1,2,2"}, {42, "2.50,0.00"}, {44, "2.50,0.00"}}},
+    {"mean N 0", "caisson-breakwater", {{56, "0.00"}}},
+    {"mean N -20 with the friction angle given", "caisson-breakwater", {{56, "-20.00"}, {57, "6"}}},
 };
 
 } // namespace
@@ -84,14 +162,22 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
 {
   for (const wav_case &c : refused) {
     SCOPED_TRACE(c.what);
-    for (const auto &e : fs::directory_iterator("."))
-      fs::remove_all(e.path());
-    setup(c.ex, c.ed);
-    run_res r = run_exe(GRAVCALC_EXE);
+    run_res r = run_on(c.ex, c.ed);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, U8(u8"error: ") + U8(c.msg) + "\n");
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     EXPECT_FALSE(fs::exists("QV000SKJ.PDT"));
+    no_naninf();
+  }
+}
+
+TEST_F(WavChk, InputsTheFormulasTakePass)
+{
+  for (const auto &c : passes) {
+    SCOPED_TRACE(c.what);
+    run_res r = run_on(c.ex, c.ed);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(rd_file("mode.flg"), "0\r\n"); /* a negative ground reaction may still be reported */
     no_naninf();
   }
 }
@@ -121,10 +207,7 @@ TEST_F(WavChk, SlotsWithoutWaveCasesAreNotChecked)
   };
   for (const ok_case &c : ok) {
     SCOPED_TRACE(c.what);
-    for (const auto &e : fs::directory_iterator("."))
-      fs::remove_all(e.path());
-    setup("caisson-breakwater", c.ed);
-    run_res r = run_exe(GRAVCALC_EXE);
+    run_res r = run_on("caisson-breakwater", c.ed);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
     EXPECT_EQ(r.err.find("error"), std::string::npos);
