@@ -132,17 +132,27 @@ static void wav_all()
 }
 
 /* the bearing formulas of the ordinary run divide by the required factor of each
-   ground kind and take the root of N; only sections and columns that are checked */
+   ground kind and take the root of N; only sections and columns that are checked.
+   Sliding, overturning and the toe pressure are judged on every case: a factor
+   of 0 or less would pass any wall */
 static void brg_chk()
 {
   static const char *const cnm[2] = {"波圧", "地震"};
   static const char *const knm[3] = {"砂質土地盤", "粘性土地盤", "ＳＣＰ地盤"};
-  if (ndan <= 0 || nknt <= 0)
+  if (nknt <= 0)
     return;
   bool col[2] = {false, false};
   for (int t = 0; t < 4; ++t)
     for (int c = 0; c < 2; ++c)
       col[c] = col[c] || pair_on(tide_use[t], ken_sw[t] + 2 * c);
+  for (int c = 0; c < 2; ++c) {
+    if (col[c] && !(sf_req[0][c] > 0.0))
+      err_endf("%s時の滑動の安全率 (%.3f) が 0 以下のため安定検討ができません。", cnm[c], sf_req[0][c]);
+    if (col[c] && !(sf_req[1][c] > 0.0))
+      err_endf("%s時の転倒の安全率 (%.3f) が 0 以下のため安定検討ができません。", cnm[c], sf_req[1][c]);
+    if (col[c] && !(sf_req[5][c] > 0.0))
+      err_endf("%s時の許容支持力 qa (%.3f kN/m2) が 0 以下のため支持力を照査できません。", cnm[c], sf_req[5][c]);
+  }
   for (int j = 0; j < ndan; ++j) {
     const jib_rec &jb = jiban[j];
     const bool use[3] = {jb.kind == 1 || jb.kind == 2 || jb.kind == 4, jb.kind == 2 || jb.kind == 3,

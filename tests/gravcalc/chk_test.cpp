@@ -98,6 +98,8 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
   gl_h = -15.0, gl_d = -8.0;
   for (int t = 0; t < 4; ++t) /* a wave the check accepts, in water it can run in */
     h13[t] = 5.0, saiha_sw[t] = 1, wl_sw[t] = 0, wav_t[t] = 10.0, tide_lv[t] = 1.0, gl_hb[t] = -15.0;
+  for (auto &r : sf_req) /* and factors it accepts */
+    r[0] = r[1] = 1.2;
   hap_sw = 2;
   slope_sw = 1;
   ken_sw[1][1] = ken_sw[1][2] = 1; /* trough and earthquake only */

@@ -34,9 +34,10 @@ run_res run_on(const char *ex, const edits &ed)
 
 /* lines of QTVJKN.CAL: 8 saiha_sw, 12-13 ken_sw of H.W.L. and L.W.L., 20 H1/3,
    21 tide levels, 23 period, 24 sea bed (depth h), 25 sea bed at hb, 27 mound crown
-   (depth d), 32 wl_sw, 33 given L, 34 shog_sw, 42-44 required factors of sand, clay
-   and SCP ground (wave, seismic), 56 and 76 mean N of sections A and B, 57 phi_eq
-   of A, 352 given Hmax; the ultimate/serviceability set 204 tide_use, 214 saiha_sw,
+   (depth d), 32 wl_sw, 33 given L, 34 shog_sw, 40-45 required factors of sliding,
+   overturning, sand, clay and SCP ground and the allowable toe pressure (wave,
+   seismic), 46 that of the eccentric inclined load, 56 and 76 mean N of sections A
+   and B, 57 phi_eq of A, 352 given Hmax; the ultimate/serviceability set 204 tide_use, 214 saiha_sw,
    215 H1/3, 216 Hmax, 218 L, 219 wl_sw, 220 shog_sw, 221 sea bed at hb, 224 sea bed,
    226 mound crown; the fatigue set 233 case count, 256 H1/3 of cases 1-8, 260 period,
    262 L, 264 wl_sw, 266 shog_sw, 268 sea bed at hb, 275 mound crown.  The caisson
@@ -123,6 +124,13 @@ const wav_case refused[] = {
      u8"波圧時の支持力(粘性土地盤)の安全率 (0.000) が 0 以下のため支持力を計算できません。"},
     {"mean N -20 of section B", "caisson-breakwater", {{76, "-20.00"}},
      u8"地盤断面 B の平均Ｎ値 (-20.000) が負のため内部摩擦角 φ を計算できません。"},
+    /* judged on every case: a factor of 0 or less passes any wall */
+    {"sliding factor 0 for the wave cases", "caisson-breakwater", {{40, "0.00,1.00"}},
+     u8"波圧時の滑動の安全率 (0.000) が 0 以下のため安定検討ができません。"},
+    {"overturning factor -1.1 for the seismic cases", "cellular-quay-wall", {{41, "1.20,-1.10"}},
+     u8"地震時の転倒の安全率 (-1.100) が 0 以下のため安定検討ができません。"},
+    {"allowable toe pressure 0 for the wave cases", "fishing-port-breakwater", {{45, "0.00,500.00"}},
+     u8"波圧時の許容支持力 qa (0.000 kN/m2) が 0 以下のため支持力を照査できません。"},
 };
 
 /* values at the edge of what the formulas take, and values of inputs that no
@@ -148,7 +156,9 @@ const struct {
      {{206, "2,1,2,2"}, {221, "-15.50,0.00,-15.50,-15.50,0.00,0.00,0.00,0.00"}}},
     {"clay factor 0 without a clay section", "caisson-breakwater", {{43, "0.00,0.00"}}},
     {"seismic factors 0 without a seismic case", "caisson-breakwater",
-     {{12, "1,1,2,2"}, {13, "1,1,2,2"}, {42, "2.50,0.00"}, {44, "2.50,0.00"}}},
+     {{12, "1,1,2,2"}, {13, "1,1,2,2"}, {40, "1.20,0.00"}, {41, "1.20,0.00"}, {42, "2.50,0.00"}, {44, "2.50,0.00"},
+      {45, "500.00,0.00"}}},
+    {"eccentric inclined load factor 0: another program's check", "caisson-breakwater", {{46, "0.00,0.00"}}},
     {"mean N 0", "caisson-breakwater", {{56, "0.00"}}},
     {"mean N -20 with the friction angle given", "caisson-breakwater", {{56, "-20.00"}, {57, "6"}}},
 };
