@@ -70,6 +70,18 @@ void rp_ctx(const char *text) { rp_cx = text ? text : ""; }
   err_end(msg.c_str());
 }
 
+/* a width or precision: digits, or a star that takes an int argument */
+static const char *fmt_wid(const char *f, va_list *ap)
+{
+  if (*f == '*') {
+    (void)va_arg(*ap, int);
+    return f + 1;
+  }
+  while (*f >= '0' && *f <= '9')
+    ++f;
+  return f;
+}
+
 /* the floating-point arguments of fmt, taken from ap as printf takes them;
    false and the first one that is not finite in bad */
 static bool fmt_fin(const char *f, va_list ap0, double &bad)
@@ -85,21 +97,9 @@ static bool fmt_fin(const char *f, va_list ap0, double &bad)
     }
     while (*f == '-' || *f == '+' || *f == ' ' || *f == '#' || *f == '0' || *f == '\'' || *f == 'I')
       ++f;
-    if (*f == '*') {
-      (void)va_arg(ap, int);
-      ++f;
-    }
-    while (*f >= '0' && *f <= '9')
-      ++f;
-    if (*f == '.') {
-      ++f;
-      if (*f == '*') {
-        (void)va_arg(ap, int);
-        ++f;
-      }
-      while (*f >= '0' && *f <= '9')
-        ++f;
-    }
+    f = fmt_wid(f, &ap);
+    if (*f == '.')
+      f = fmt_wid(f + 1, &ap);
     int ln = 0; /* 1 l, 2 ll (and q j z t), 3 L */
     for (;; ++f) {
       char c = *f;
