@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/blk.h"
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/jkn.h"
@@ -14,6 +15,7 @@
 #include "common/rpt.h"
 #include "common/wav.h"
 #include "gravcalc/limitstate/lim_rec.h"
+#include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "platform/plat.h"
 
@@ -167,6 +169,46 @@ static void brg_chk()
   }
 }
 
+/* the dynamic water pressure takes the root of its depth: below zero, with a plane
+   under the tide, the seismic case would stop the run after the first chapters */
+static void dyn_chk()
+{
+  for (int t = 0; t < 4; ++t) {
+    if (tide_use[t] == 2)
+      continue;
+    double H = ds_dep(dw_sw, tide_lv[t], gl_h, base_lv, dw_gl);
+    if (!(H < 0.0))
+      continue;
+    for (int p = 0; p < 2; ++p)
+      for (int i = 0; i < nknt && ken_sw[t][2 + p] == 1; ++i)
+        if (tide_lv[t] - knt[i].pz[p] >= 1e-5)
+          err_endf("動水圧の水深が負になります（%s時  H = %.3f m）。", tide_nm[t], H);
+  }
+}
+
+/* a part on a plane weighs W / L a metre, and a given weight gives its unit weight
+   as W / (b h L): at a size of 0 or less the part would weigh nothing, or less,
+   and the run would pass */
+static void prt_chk()
+{
+  int seq[20];
+  int n = blk_seq(seq);
+  for (int j = 0; j < n; ++j) {
+    int b = seq[j];
+    if (!blk_used(b))
+      continue;
+    const blk_rec &k = blk[b];
+    char c = (char)('A' + blk_ord[b]);
+    if ((k.kind == 2 || k.kind == 3) && !(k.cs_dim[2][0] > 0.0))
+      err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, k.cs_dim[2][0]);
+    if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
+      err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,
+               k.w_in[1], k.w_in[2], k.w_in[3]);
+    if (k.kind == 8 && !(blk_tbl[k.vt_idx[0]].geo[2] > 0.0))
+      err_endf("壁体 %c の体積表の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, blk_tbl[k.vt_idx[0]].geo[2]);
+  }
+}
+
 int inp_chk()
 {
   if (kijun == 1 && fabs(base_lv - gl_hd) >= 0.00001) /* the harbour formulas take h' from the wall */
@@ -183,6 +225,8 @@ int inp_chk()
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
   wav_all();
   brg_chk();
+  dyn_chk();
+  prt_chk();
   return 0;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/blk.h"
 #include "common/cur.h"
 #include "common/jkn.h"
 #include "common/knt.h"
@@ -124,4 +125,61 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
   EXPECT_EQ(inp_chk(), 0);
   hap_sw = slope_sw = 0;
   kijun = 1;
+}
+
+/* a part on a plane is weighed per metre of its length: one without length, or a
+   given-weight block without volume, is refused; a part the run does not weigh is not */
+TEST_F(InpChk, PartWithoutLengthOrVolume)
+{
+  struct part_case {
+    const char *what;
+    int kind;
+    double len;   /* L of a caisson or cellular block, of a volume table, or of a block b h L */
+    double b, h;  /* of a given-weight block */
+    bool on;      /* on plane 0 */
+    int ord;      /* print order */
+    const char8_t *msg;
+  };
+  const part_case cs[] = {
+      {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
+      {"cellular block of length -9.8, letter C", 3, -9.8, 0, 0, true, 2,
+       u8"壁体 C の長さ L (-9.800 m) が 0 以下のため重量を計算できません。"},
+      {"given weight, height 0", 4, 1.0, 2.0, 0.0, true, 0,
+       u8"壁体 A の寸法 b, h, L (2.000, 0.000, 1.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
+      {"given weight, length 0", 4, 0.0, 2.0, 3.0, true, 0,
+       u8"壁体 A の寸法 b, h, L (2.000, 3.000, 0.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
+      {"volume table of length 0", 8, 0.0, 0, 0, true, 0,
+       u8"壁体 A の体積表の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
+      {"caisson of length 20", 2, 20.0, 0, 0, true, 0, nullptr},
+      {"given weight, all sizes positive", 4, 1.0, 2.0, 3.0, true, 0, nullptr},
+      {"caisson of length 0 on no plane", 2, 0.0, 0, 0, false, 0, nullptr},
+      {"caisson of length 0 outside the print order", 2, 0.0, 0, 0, true, 20, nullptr},
+  };
+  kijun = 2;
+  base_lv = gl_hd = -10.0;
+  nknt = 1;
+  std::memset(ken_sw, 0, sizeof ken_sw);
+  std::memset(knt, 0, sizeof knt);
+  knt[0].pz[0] = knt[0].pz[1] = 2.0;
+  std::memset(blk, 0, sizeof blk);
+  ntbl = 2;
+  for (const part_case &c : cs) {
+    SCOPED_TRACE(c.what);
+    for (int b = 0; b < 20; ++b)
+      blk_ord[b] = b == 0 ? c.ord : b + 1; /* no other part in the way of the letter */
+    blk[0].kind = c.kind;
+    blk[0].cs_dim[2][0] = c.len;
+    blk[0].w_in[0] = 100.0, blk[0].w_in[1] = c.b, blk[0].w_in[2] = c.h, blk[0].w_in[3] = c.len;
+    blk[0].vt_idx[0] = 1;
+    blk_tbl[1].geo[2] = c.len;
+    knt[0].on[0] = c.on ? 1 : 0;
+    if (!c.msg) {
+      EXPECT_EQ(inp_chk(), 0);
+      continue;
+    }
+    std::remove("mode.flg");
+    EXPECT_EXIT(inp_chk(), testing::ExitedWithCode(1), testing::Eq("error: " + U8(c.msg) + "\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+  std::memset(blk, 0, sizeof blk);
 }

@@ -21,12 +21,18 @@ struct wav_case {
 
 void no_naninf() { EXPECT_EQ(naninf_dir("."), ""); }
 
-/* gravcalc on a fresh copy of the example, its QTVJKN.CAL edited */
-run_res run_on(const char *ex, const edits &ed)
+/* a fresh copy of the example in the current folder */
+void copy_ex(const char *ex)
 {
   for (const auto &e : fs::directory_iterator("."))
     fs::remove_all(e.path());
   fs::copy(EXAMPLES_DIR "/" + std::string(ex), ".");
+}
+
+/* gravcalc on a fresh copy of the example, its QTVJKN.CAL edited */
+run_res run_on(const char *ex, const edits &ed)
+{
+  copy_ex(ex);
   for (const auto &[n, t] : ed)
     set_line("QTVJKN.CAL", n, t);
   return run_exe(GRAVCALC_EXE);
@@ -124,6 +130,9 @@ const wav_case refused[] = {
      u8"波圧時の支持力(粘性土地盤)の安全率 (0.000) が 0 以下のため支持力を計算できません。"},
     {"mean N -20 of section B", "caisson-breakwater", {{76, "-20.00"}},
      u8"地盤断面 B の平均Ｎ値 (-20.000) が負のため内部摩擦角 φ を計算できません。"},
+    /* the root of the depth of the dynamic water pressure: line 323 2 takes the level of line 285 */
+    {"dynamic-water depth below 0", "caisson-breakwater", {{323, "2"}, {285, "8.00"}},
+     u8"動水圧の水深が負になります（H.W.L.時  H = -6.200 m）。"},
     /* judged on every case: a factor of 0 or less passes any wall */
     {"sliding factor 0 for the wave cases", "caisson-breakwater", {{40, "0.00,1.00"}},
      u8"波圧時の滑動の安全率 (0.000) が 0 以下のため安定検討ができません。"},
@@ -178,6 +187,32 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     EXPECT_FALSE(fs::exists("QV000SKJ.PDT"));
     no_naninf();
+  }
+}
+
+/* a caisson or cellular block is weighed per metre of its length (line 17 of
+   QTVBLK.CAL holds the length of part A, line 80 that of the quay wall's B) */
+TEST_F(WavChk, PartWithoutLengthIsRefused)
+{
+  const struct {
+    const char *ex;
+    int line;
+    const char *text;
+    const char8_t *msg;
+  } cs[] = {
+      {"caisson-breakwater", 17, "0.000,0.500,0.200,0.000", u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
+      {"cellular-quay-wall", 80, "-9.800,0.400,0.300,0.000",
+       u8"壁体 B の長さ L (-9.800 m) が 0 以下のため重量を計算できません。"},
+  };
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.ex);
+    copy_ex(c.ex);
+    set_line("QTVBLK.CAL", c.line, c.text);
+    run_res r = run_exe(GRAVCALC_EXE);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, U8(u8"error: ") + U8(c.msg) + "\n");
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    EXPECT_FALSE(fs::exists("QV000SKJ.PDT"));
   }
 }
 
