@@ -118,8 +118,10 @@ int zan_ura(int i, FILE *fp)
     h = top - pz0, gu = gam2;
   else if (tide <= pz0)
     h = top - pz0, gu = gam;
-  else if (bf_h1 == 0) /* the part above water counts at its weight in water */
+  else if (bf_h1 == 0) { /* the part above water counts at its weight in water */
+    need(gam2 > 0.0, i, 2, "水中単位体積重量 γ'", gam2);
     h = (top - tide) * gam / gam2 + (tide - pz0), gu = gam2;
+  }
   else
     h = top - pz0, gu = crest ? gam2 : gam;
   need(k.zp[5] > 0.0, i, 2, "内部摩擦角 φ", k.zp[5]);

@@ -424,6 +424,12 @@ TEST_F(Zan, RefusedInput)
   knt[0].zan = 5;
   base_lv = 5;
   EXPECT_EXIT(chap(znk_blk), ::testing::ExitedWithCode(1), U8(u8"水深 h \\(0\\)"));
+  /* the tide in the backfill converts its dry part by gamma / gamma': the unit
+     weight in water is named, not the height it would make infinite */
+  knt[0].zan = 2;
+  knt[0].zp[4] = 0;
+  tide_lv[0] = 1;
+  EXPECT_EXIT(chap(zan_ura), ::testing::ExitedWithCode(1), U8(u8"暫定裏込め（種別 2）: 水中単位体積重量 γ' \\(0\\)"));
 }
 
 /* the sketches of both checks keep on their sheet, the steep wedge below its mound too */
