@@ -67,6 +67,9 @@ static void hk_req(const wv_in &w)
   if (!(w.h13 > 0.0))
     err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
   double hm = rn(w.saiha == 1 ? 1.8 * w.h13 : w.hmax);
+  if (!(hm > 0.0) && w.saiha == 1) /* the height to mend is the one given */
+    err_endf("%s時の有義波高 H1/3 (%g m) から求めた最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm,
+             w.h13, hm);
   if (!(hm > 0.0))
     err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, hm);
   if (!w.frm || w.sw[0] != 1) /* the trough divides by none of the depths */

@@ -75,7 +75,7 @@ const wav_case refused[] = {
     /* heights and lengths as the formulas round them */
     {"H1/3 0.0002: Hmax 1.8 x 0.0002 rounds to 0", "caisson-breakwater",
      {{20, "0.0002,5.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
-     u8"H.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
+     u8"H.W.L.時の有義波高 H1/3 (0.0002 m) から求めた最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
     {"given Hmax 0.0005 rounds to 0 (a tie goes to even)", "caisson-breakwater",
      {{8, "0,1,1,1,1,1,1,1"}, {352, "0.0005,9.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
      u8"H.W.L.時の最高波高 Hmax (0.000 m) が 0 以下のため波圧を計算できません。"},
