@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+bool plat_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+
 /* CP932 to UTF-8; a sequence that is not CP932 becomes '?', or, when strict,
    makes the conversion fail */
 static bool cv_utf8(std::string_view in, std::string &out, bool strict)
@@ -192,8 +194,6 @@ static std::string find_entry(const std::string &dir, const std::string &name)
   return it->second.front();
 }
 
-/* a first byte of a CP932 double-byte character */
-static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 /* the Windows name with '/' for every backslash that is a character of its own
    (0x5C also ends 表, ソ, 能 and 十), in the file system's UTF-8; false when the
@@ -208,7 +208,7 @@ static bool nm_sys(const char *name, std::string &out)
       p[i] = '/';
     else if (c >= 0x80) {
       wide = true;
-      if (sj_lead(c))
+      if (plat_lead(c))
         ++i; /* its second byte is no separator */
     }
   }

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+/* a first byte of a CP932 double-byte character */
+bool plat_lead(unsigned char c);
+
 /* CP932 bytes to UTF-8; a byte sequence that is not CP932 becomes '?' */
 std::string plat_utf8(std::string_view cp932);
 

@@ -11,16 +11,15 @@
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/loads/wt_res.h"
+#include "platform/plat.h"
 
 static double r3(double v) { return rnd_val(v, 0.001, 0); }
-
-static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 std::string kes_nm16(const char *s, size_t max)
 {
   size_t len = strnlen(s, max), n = 0;
   while (n < len) {
-    size_t w = sj_lead((unsigned char)s[n]) ? 2 : 1;
+    size_t w = plat_lead((unsigned char)s[n]) ? 2 : 1;
     if (n + w > len) /* a lead byte at the very end */
       w = len - n;
     if (n + w > 16)
