@@ -151,7 +151,7 @@ static double wph_len(int k, double h)
 {
   if (h <= 0.0)
     err_endf("%s時の水深 (%.3f m) が正でないため、波圧作用高が求められません。", bdv_tnm(k), h);
-  double L = wl_sw[k] != 0 ? rnd3(wav_l[k]) : rnd3(wav_len(wav_t[k], h, bdv_tnm(k)));
+  double L = wav_lr(wl_sw[k], wav_l[k], wav_t[k], h, bdv_tnm(k));
   if (L <= 0.0)
     err_endf("%s時の波長 (%.3f m) が正でないため、波圧作用高が求められません。", bdv_tnm(k), L);
   return L;

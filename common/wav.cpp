@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/frame.h"
+#include "common/rnd.h"
 
 static const double two_pi = 6.283185307179586;
 static const int it_max = 200; /* the iteration settles in well under 20 steps */
@@ -26,4 +27,9 @@ double wav_len(double t, double h, const char *tnm)
       err_endf("%s時の波長が収束しません。(周期 T=%g s, 水深 h=%g m)", tnm, t, h);
   }
   return l;
+}
+
+double wav_lr(int wl, double l, double t, double h, const char *tnm)
+{
+  return rnd_val(wl != 0 ? l : wav_len(t, h, tnm), 0.001, 0);
 }

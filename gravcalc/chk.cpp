@@ -11,20 +11,19 @@
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
-#include "common/rnd.h"
 #include "common/rpt.h"
 #include "common/wav.h"
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hg_wav.h"
+#include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/stability/jbk_sel.h"
 #include "platform/plat.h"
 
 /* a tide or slot runs a pair of cases (crest and trough, or the two earthquakes)
    when it is examined and one switch of the pair is on; a slot examined for
    earthquakes only needs no wave */
 static bool pair_on(int use, const int *sw) { return use != 2 && (sw[0] == 1 || sw[1] == 1); }
-
-static double rn(double v) { return rnd_val(v, 0.001, 0); } /* as the wave formulas round */
 
 /* the wave inputs of one slot: an ordinary tide, a limit-state slot or a fatigue case,
    with the site values of the set in force */
@@ -47,17 +46,17 @@ static void dep_chk(const char *nm, const char *q, double v)
 /* the formulas divide by L rounded, given or computed from T and h */
 static void len_chk(const wv_in &w)
 {
-  if (w.wl != 0) {
-    if (!(rn(w.l) > 0.0))
-      err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, rn(w.l));
-    return;
+  if (w.wl == 0) {
+    if (!(w.t > 0.0))
+      err_endf("%s時の周期 T (%.3f s) が 0 以下のため波圧を計算できません。", w.nm, w.t);
+    dep_chk(w.nm, "h", w.tide - w.gl_h);
   }
-  if (!(w.t > 0.0))
-    err_endf("%s時の周期 T (%.3f s) が 0 以下のため波圧を計算できません。", w.nm, w.t);
-  dep_chk(w.nm, "h", w.tide - w.gl_h);
-  double l = rn(wav_len(w.t, w.tide - w.gl_h, w.nm));
-  if (!(l > 0.0))
-    err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
+  double l = wav_lr(w.wl, w.l, w.t, w.tide - w.gl_h, w.nm);
+  if (l > 0.0)
+    return;
+  if (w.wl != 0)
+    err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, l);
+  err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
 }
 
 /* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
@@ -66,7 +65,7 @@ static void hk_req(const wv_in &w)
 {
   if (!(w.h13 > 0.0))
     err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
-  double hm = rn(w.saiha == 1 ? 1.8 * w.h13 : w.hmax);
+  double hm = hk_hm(w.saiha, w.h13, w.hmax);
   if (!(hm > 0.0) && w.saiha == 1) /* the height to mend is the one given */
     err_endf("%s時の有義波高 H1/3 (%g m) から求めた最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm,
              w.h13, hm);
@@ -129,11 +128,8 @@ static void wav_all()
     return;
   for (int s = 0; s < 4; ++s)
     set_chk(lim_tnm[s], gen_in, s);
-  for (int k = 0; k < genh_in.ncase; ++k) {
-    char nm[32];
-    rp_sn(nm, sizeof nm, "疲労限界 No.%d", k + 1);
-    set_chk(nm, genh_in, k);
-  }
+  for (int k = 0; k < genh_in.ncase; ++k)
+    set_chk(genh_tnm(k), genh_in, k);
 }
 
 /* the bearing formulas of the ordinary run divide by the required factor of each
@@ -160,13 +156,11 @@ static void brg_chk()
   }
   for (int j = 0; j < ndan; ++j) {
     const jib_rec &jb = jiban[j];
-    const bool use[3] = {jb.kind == 1 || jb.kind == 2 || jb.kind == 4, jb.kind == 2 || jb.kind == 3,
-                         jb.kind == 4 || jb.kind == 5};
-    if (use[0] && jb.phi_eq != 6 && jb.n_avg < 0.0)
+    if (jbk_use(jb.kind, 0) && jb.phi_eq != 6 && jb.n_avg < 0.0)
       err_endf("地盤断面 %c の平均Ｎ値 (%.3f) が負のため内部摩擦角 φ を計算できません。", 'A' + j, jb.n_avg);
     for (int c = 0; c < 2; ++c)
       for (int k = 0; k < 3; ++k)
-        if (col[c] && use[k] && !(sf_req[2 + k][c] > 0.0))
+        if (col[c] && jbk_use(jb.kind, k) && !(sf_req[2 + k][c] > 0.0))
           err_endf("%s時の支持力(%s)の安全率 (%.3f) が 0 以下のため支持力を計算できません。", cnm[c], knm[k],
                    sf_req[2 + k][c]);
   }

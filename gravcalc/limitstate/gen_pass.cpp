@@ -121,13 +121,8 @@ static void calm_pass(const int (&use)[4])
     case_tide(t, calm_run);
 }
 
-/* slot t of the fatigue group running: its case number */
-static const char *fat_nm(int t)
-{
-  static char nm[32];
-  rp_sn(nm, sizeof nm, "疲労限界 No.%d", 4 * genh_grp + t + 1);
-  return nm;
-}
+/* slot t of the fatigue group running: its case */
+static const char *fat_nm(int t) { return genh_tnm(4 * genh_grp + t); }
 
 int gen_pass()
 {

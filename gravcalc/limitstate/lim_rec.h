@@ -66,6 +66,8 @@ extern int genh_kix[GENH_RMAX];
 extern double lim_h13[4], lim_hmax[4];
 /* names of the ultimate and serviceability slots, for the tide names and the input check */
 extern const char *const lim_tnm[4];
+/* the name of fatigue case k (0-based): "疲労限界 No.k+1" */
+const char *genh_tnm(int k);
 
 /* capture of the current case into its array and the open grk_fp */
 int khn_rec();

@@ -45,8 +45,7 @@ void hg_ini_c(const hg_cnd &c, int pat, int seis)
   hg_h = c.tide - c.gl_h;
   if (seis)
     return; /* an earthquake needs the depth only, not a wave */
-  double l = c.wl != 0 ? c.l_in : wav_len(c.t, hg_h, c.tnm);
-  hg_l = rn(l);
+  hg_l = wav_lr(c.wl, c.l_in, c.t, hg_h, c.tnm);
   hg_wh = c.h13;
   hg_type = hg_typ(c, pat, hg_d, hg_wh);
 }

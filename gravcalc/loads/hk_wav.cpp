@@ -17,16 +17,16 @@ static const double pi = 3.141592653589793;
 
 static double rn(double v) { return rnd_val(v, 0.001, 0); }
 
+double hk_hm(int saiha, double h13, double hmax) { return rn(saiha == 1 ? 1.8 * h13 : hmax); }
+
 void hk_ini_c(const hk_cnd &c)
 {
   hk_h = c.tide - c.gl_h;
   hk_hb = c.tide - c.gl_hb;
   hk_hp = c.tide - c.gl_hd;
   hk_d = c.tide - c.gl_d;
-  double l = c.wl == 0 ? wav_len(c.t, hk_h, c.tnm) : c.l_in;
-  hk_l = rn(l);
-  double hm = c.saiha == 1 ? 1.8 * c.h13 : c.hmax;
-  hk_hmax = rn(hm);
+  hk_l = wav_lr(c.wl, c.l_in, c.t, hk_h, c.tnm);
+  hk_hmax = hk_hm(c.saiha, c.h13, c.hmax);
 }
 
 /* Takahashi's impulsive coefficient; alpha* is alpha2 without it */

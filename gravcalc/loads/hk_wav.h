@@ -48,6 +48,8 @@ struct hk_dst {
 };
 
 /* formulas over explicit inputs */
+/* the design height Hmax the formulas take: 1.8 H1/3 (saiha 1) or the given one, rounded */
+double hk_hm(int saiha, double h13, double hmax);
 void hk_ini_c(const hk_cnd &c);
 void hk_yama_c(const hk_cnd &c, int &slope, hk_pl &pl);  /* slope cleared when degenerate */
 void hk_tani_c(const hk_cnd &c, hk_pl &pl);

@@ -262,15 +262,27 @@ int jbs_scp(FILE *fp, int a, int j)
   return 0;
 }
 
+bool jbk_use(int kind, int r)
+{
+  switch (r) {
+  case 0:
+    return kind == 1 || kind == 2 || kind == 4;
+  case 1:
+    return kind == 2 || kind == 3;
+  default:
+    return kind == 4 || kind == 5;
+  }
+}
+
 int jbk_sel(FILE *fp, int a)
 {
   hsj_th = rnd_val(atan(g[a].sh / g[a].sv) * 180.0 / M_PI, 0.1, 0);
   bool sand = false, clay = false, imp = false;
   for (int j = 0; j < ndan; j++) {
     int k = jiban[j].kind;
-    sand = sand || k == 1 || k == 2 || k == 4;
-    clay = clay || k == 2 || k == 3;
-    imp = imp || k == 4 || k == 5;
+    sand = sand || jbk_use(k, 0);
+    clay = clay || jbk_use(k, 1);
+    imp = imp || jbk_use(k, 2);
   }
   int n = sand + clay + imp;
   rp_pr(fp, "$1  QTV_JBK0.PFM    QTV_JBK0.PZK\n");
@@ -291,13 +303,13 @@ int jbk_sel(FILE *fp, int a)
     /* full-width capital: Shift-JIS 0x8260 is Ａ */
     rp_pr(fp, "$1  QTV_JBS7.PFM\n00  %c%c断面\n01  %s\n", 0x82, 0x60 + j, kind_ln[k - 1]);
     jbs_dsp(fp, a, j);
-    if (k == 1 || k == 2 || k == 4)
+    if (jbk_use(k, 0))
       jbs_sand(fp, a, j);
-    if (k == 2 || k == 4)
+    if (k == 2 || k == 4) /* sand over a second layer */
       lay2_mth == 0 ? jbs_dsp2(fp, a, j) : jbs_dsp2b(fp, a, j);
-    if (k == 2 || k == 3)
+    if (jbk_use(k, 1))
       jbs_clay(fp, a, j);
-    if (k == 4 || k == 5)
+    if (jbk_use(k, 2))
       jbs_scp(fp, a, j);
   }
   return 0;

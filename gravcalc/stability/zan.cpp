@@ -11,6 +11,7 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
+#include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan_fig.h"
 #include "gravcalc/work.h"
@@ -306,7 +307,7 @@ int znk_blk(int i, FILE *fp)
   const knt_rec &k = knt[i];
   double h = k.zp[0] - k.pz[0], Bb = k.zp[1], Bt = k.zp[2], gam2 = k.zp[4];
   int tl = cur_tide;
-  double H = r3(kijun == 1 ? (saiha_sw[tl] == 1 ? 1.8 * h13[tl] : hmax[tl]) : h13[tl]);
+  double H = kijun == 1 ? hk_hm(saiha_sw[tl], h13[tl], hmax[tl]) : r3(h13[tl]);
   double hw = tide_lv[tl] - base_lv;
   need(h > 0.0, i, 5, "裏込め高 h", h);
   need(hw > 0.0, i, 5, "水深 h", hw);
