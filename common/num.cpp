@@ -79,6 +79,17 @@ template <class T> static const char *num_get(const char *s, T *v, const char *f
   return num_end(s, e, true, fn, ln); /* strtod's end: sscanf takes the "e" of "1.5e" */
 }
 
+/* s is past the last field of a line: blanks may follow, or one empty field
+   after a trailing comma; anything else is a field the line was not read
+   with ("0,6" for one value: a comma typed as the decimal point) */
+static void num_rest(const char *s, const char *fn, int ln)
+{
+  while (num_sp(*s))
+    ++s;
+  if (*s)
+    num_bad(s, fn, ln);
+}
+
 template <class T>
 static void num_each(const char *s, T *out, int n, const char *fn, int ln, const char **end)
 {
@@ -88,7 +99,9 @@ static void num_each(const char *s, T *out, int n, const char *fn, int ln, const
       ++s; /* at the end of the line the next field reads as empty, refused */
   }
   if (end)
-    *end = s;
+    *end = s; /* the caller reads on: the rest is its own */
+  else
+    num_rest(s, fn, ln);
 }
 
 void num_scan(const char *s, int *out, int n, const char *fn, int ln, const char **end)

@@ -6,9 +6,11 @@
    a number of its kind is fatal, naming file fn, line ln and the field: empty
    or missing (the line has fewer fields), text, a number followed by other
    text ("1.2x"), a real in an integer field ("2.9", "1e5"), or a value its
-   field cannot hold (nan, inf, 1e999, an integer beyond 32 bits).  Fields
-   after the n-th are not looked at; end, when given, gets the place of the
-   next one (after its comma). */
+   field cannot hold (nan, inf, 1e999, an integer beyond 32 bits).  Without
+   end the n fields are the whole line: blanks, or one empty field after a
+   trailing comma, may follow; a further field is fatal.  With end, the line
+   is read on by the caller, and end gets the place of the next field (after
+   its comma). */
 void num_scan(const char *s, int *out, int n, const char *fn, int ln, const char **end = nullptr);
 void num_scan(const char *s, float *out, int n, const char *fn, int ln, const char **end = nullptr);
 void num_scan(const char *s, double *out, int n, const char *fn, int ln, const char **end = nullptr);

@@ -30,6 +30,10 @@ std::string mem_out(const std::function<void(FILE *)> &wr);
    with CR LF ends; texts are narrow literals, so already CP932 */
 void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<int, std::string>> &lines);
 
+/* the number of values on numeric line L of QTVJKN.CAL, 0 on a text line:
+   a fixture writes no more than the loader reads */
+int jkn_nf(int L);
+
 /* what f writes into the FILE * it is given, as a string */
 template <class F> std::string capture(F f)
 {

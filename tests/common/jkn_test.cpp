@@ -1,4 +1,5 @@
 /* basic condition file: every field from its line, overriding lines, name cuts, bad shapes */
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -12,9 +13,9 @@ using Jkn = TmpDir;
 
 namespace {
 
-/* Every numeric line L of the generated file holds ten distinct values:
-   integers L*100 + j, reals L + j/100, so that each field shows the line and
-   the position it was taken from. */
+/* Every numeric line L of the generated file holds as many distinct values
+   as it is read with: integers L*100 + j, reals L + j/100, so that each field
+   shows the line and the position it was taken from. */
 int iv(int L, int j) { return L * 100 + j; }
 double dv(int L, int j) { return L + j / 100.0; }
 
@@ -37,7 +38,8 @@ std::string num_line(int L)
 {
   std::string s;
   char b[32];
-  for (int j = 0; j < 10; ++j) {
+  int n = std::max(jkn_nf(L), 1); /* line 1 is a text read for its number */
+  for (int j = 0; j < n; ++j) {
     if (int_line(L))
       snprintf(b, sizeof b, "%s%d", j ? "," : "", iv(L, j));
     else

@@ -170,6 +170,26 @@ std::vector<bad_in> bad_cases()
                     keep_flds(h.fn, h.ln, h.keep);
                     return num_msg(h.fn, h.ln, "");
                   }});
+  /* a comma typed as the decimal point: the line holds a field more than it is read with */
+  struct {
+    const char *fn;
+    int ln;
+    const char *txt, *extra;
+  } comma[] = {
+      {"QTVKNT.CAL", 10, "0,6", "6"},     /* friction coefficient of plane a, read as 0 once */
+      {"QTVJKN.CAL", 27, "-8,50", "50"},  /* mound crown, read as -8 once */
+      {"QTVBLK.CAL", 7, "0,5", "5"},      /* origin x of part A */
+      {"QTVJKN.CAL", 40, "1.2,1.0,0", "0"}, /* a line of two values with a third */
+  };
+  for (auto &c : comma)
+    cs.push_back({std::string(c.fn) + " comma decimal " + c.txt, false, c.fn, [c] {
+                    set_line(c.fn, c.ln, c.txt);
+                    return num_msg(c.fn, c.ln, c.extra);
+                  }});
+  cs.push_back({"QTVHAP.CAL uplift line with a field more", false, "QTVHAP.CAL", [] {
+                  wr_file("QTVHAP.CAL", rd_file("QTVHAP.CAL") + "0\r\n1\r\n0.0,-5.0,10.0,10.0\r\n0.0,0,5\r\n");
+                  return num_msg("QTVHAP.CAL", 5, "5");
+                }});
   cs.push_back({"QTVJKN.CAL -Infinity", false, "QTVJKN.CAL", [] {
                   set_fld("QTVJKN.CAL", 24, 0, "-Infinity");
                   return num_msg("QTVJKN.CAL", 24, "-Infinity");

@@ -80,6 +80,13 @@ TEST(NumScan, ReadsAsSscanf)
     EXPECT_EQ(memcmp(&d, &want_d, sizeof d), 0);
     EXPECT_EQ(memcmp(&f, &want_f, sizeof f), 0);
   }
+  /* read as whole lines: blanks, or one empty field after a trailing comma, may end them */
+  for (const char *t : {"1.5,2", "1.5,2,", "1.5,2,  ", "1.5,2  \r", " 1.5 , 2 ,"}) {
+    double v[2] = {9, 9};
+    num_scan(t, v, 2, "F", 1);
+    EXPECT_DOUBLE_EQ(v[0], 1.5) << t;
+    EXPECT_DOUBLE_EQ(v[1], 2.0) << t;
+  }
   float f = 0;
   num_scan("3.4e38", &f, 1, "F", 1);
   EXPECT_FLOAT_EQ(f, 3.4e38f);
@@ -136,6 +143,20 @@ TEST_F(NumRd, NonNumbersAreFatal)
          num_scan("0", &v, 1, "QTVJKN.CAL", 20, &p);
          num_scan(p, &d, 1, "QTVJKN.CAL", 20);
        }, ""},
+      /* more fields than the line is read with: a comma typed as the decimal point */
+      {"comma decimal, one value", [=] { d1("0,6"); }, "6"},
+      {"comma decimal, one level", [=] { d1("-8,50"); }, "50"},
+      {"comma decimal, one integer", [=] { i1("1,5"); }, "5"},
+      {"comma decimal in a line of values", [] { double v[3]; num_scan("1.5,2,3,5", v, 3, "QTVJKN.CAL", 20); }, "5"},
+      {"a field after blanks", [] { double v[2]; num_scan("1,2 , x", v, 2, "QTVJKN.CAL", 20); }, "x"},
+      {"two trailing commas", [] { double v[2]; num_scan("1,2,,", v, 2, "QTVJKN.CAL", 20); }, ""},
+      {"integers, a real, one more", [] {
+         int v[3];
+         double d;
+         const char *p;
+         num_scan("0,1,2,0,5", v, 3, "QTVJKN.CAL", 20, &p);
+         num_scan(p, &d, 1, "QTVJKN.CAL", 20);
+       }, "5"},
       {"CSV nan", [] { num_atof("nan", "QTVJKN.CAL", 20); }, "nan"},
       {"CSV 1e999", [] { num_atof(" 1e999", "QTVJKN.CAL", 20); }, "1e999"},
       {"CSV text", [] { num_atof("CB-N01", "QTVJKN.CAL", 20); }, "CB-N01"},

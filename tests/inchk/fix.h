@@ -14,21 +14,17 @@
    A numeric line set gives its leading fields; the others stay zero. */
 inline void jkn_fix(const std::map<int, std::string> &set)
 {
-  const std::string zeros = "0,0,0,0,0,0,0,0,0,0";
   std::map<int, std::string> m;
-  for (int l = 1; l <= JKN_LINES; ++l)
-    m[l] = zeros;
-  m[2] = m[5] = m[349] = "";
-  for (int i = 0; i < 6; ++i)
-    m[147 + 5 * i] = "";
-  for (int k = 0; k < 80; ++k)
-    m[364 + 5 * k] = "";
+  for (int l = 1; l <= JKN_LINES; ++l) {
+    m[l] = jkn_nf(l) ? "0" : "";
+    for (int n = 1; n < jkn_nf(l); ++n)
+      m[l] += ",0";
+  }
   m[38] = "1";
   for (const auto &[l, s] : set) {
     std::string v = s;
-    if (m[l] == zeros)
-      for (size_t n = std::count(v.begin(), v.end(), ',') + 1; n < 10; ++n)
-        v += ",0";
+    for (int n = (int)std::count(v.begin(), v.end(), ',') + 1; n < jkn_nf(l); ++n)
+      v += ",0";
     m[l] = v;
   }
   wr_cond("QTVJKN.CAL", JKN_LINES, {m.begin(), m.end()});
