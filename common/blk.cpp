@@ -227,6 +227,8 @@ int blk_rd()
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
   rd_v(r, blk_ord, 20);
+  for (int v : blk_ord) /* every per-part loop runs over the letters A..T: a part outside them weighs nothing */
+    chk(r.ln, "出力順", v, 0, 19);
   ntbl = rd_1(r);
   chk(r.ln, "体積表の数", ntbl, 0, 20);
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
