@@ -188,6 +188,7 @@ static void dyn_chk()
    and the run would pass */
 static void prt_chk()
 {
+  blk_chk();
   int seq[20];
   int n = blk_seq(seq);
   for (int j = 0; j < n; ++j) {
