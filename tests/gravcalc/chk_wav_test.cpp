@@ -133,7 +133,8 @@ const wav_case refused[] = {
     /* the root of the depth of the dynamic water pressure: line 323 2 takes the level of line 285 */
     {"dynamic-water depth below 0", "caisson-breakwater", {{323, "2"}, {285, "8.00"}},
      u8"動水圧の水深が負になります（H.W.L.時  H = -6.200 m）。"},
-    /* judged on every case: a factor of 0 or less passes any wall */
+    /* judged on every case: a sliding or overturning factor of 0 or less passes any
+       wall, an allowable toe pressure of 0 or less fails every wall (p1 <= qa) */
     {"sliding factor 0 for the wave cases", "caisson-breakwater", {{40, "0.00,1.00"}},
      u8"波圧時の滑動の安全率 (0.000) が 0 以下のため安定検討ができません。"},
     {"overturning factor -1.1 for the seismic cases", "cellular-quay-wall", {{41, "1.20,-1.10"}},
