@@ -27,6 +27,7 @@ int bdv_drv()
   jkn_rd();
   blk_rd();
   knt_rd();
+  blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   hap_rd(hap_sw == 1); /* only given crest distributions are used here */
   crest = crest_in;
   plat_tm tm = plat_now();

@@ -227,6 +227,8 @@ int blk_rd()
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
   rd_v(r, blk_ord, 20);
+  for (int v : blk_ord) /* every per-part loop runs over the letters A..T: a part outside them weighs nothing */
+    chk(r.ln, "出力順", v, 0, 19);
   ntbl = rd_1(r);
   chk(r.ln, "体積表の数", ntbl, 0, 20);
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
@@ -292,6 +294,33 @@ bool blk_used(int b)
     if (knt[j].on[b] == 1)
       return true;
   return false;
+}
+
+/* cells across (d 0) and along the wall (d 1): the weight takes n[d] widths */
+static void cell_chk(int b)
+{
+  static const char *const dir[2] = {"横断", "縦断"};
+  const blk_rec &k = blk[b];
+  for (int d = 0; d < 2; d++)
+    for (int j = 0; j < k.n[d]; j++)
+      if (!(k.cs_w[d][j] > 0.0)) /* a cell without width still adds its partition wall */
+        err_endf("条件設定ファイル (%s) の壁体 %c：%s方向 %d 番目のセル幅 (%.3f m) が 0 以下です（セル数 %d）。", blk_fn,
+                 'A' + blk_ord[b], dir[d], j + 1, k.cs_w[d][j], k.n[d]);
+}
+
+void blk_chk()
+{
+  int seq[20], n = blk_seq(seq);
+  for (int i = 0; i < n; i++) {
+    int b = seq[i];
+    if (!blk_used(b))
+      continue;
+    const blk_rec &k = blk[b];
+    if (k.kind == 0 && k.n[0] < 3) /* no area: it would weigh 0 and stand on its plane unseen */
+      err_endf("条件設定ファイル (%s) の壁体 %c：多角形の頂点数 %d が 3 未満です。", blk_fn, 'A' + blk_ord[b], k.n[0]);
+    if (k.kind == 2 || k.kind == 3)
+      cell_chk(b);
+  }
 }
 
 int blk_seq(int seq[20])

@@ -69,6 +69,9 @@ int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
+/* a part in the wall must have a shape to weigh: a polygon at least three vertices,
+   a caisson or cellular block a width of every cell it counts; fatal otherwise */
+void blk_chk();
 /* the parts in print order (k = 0..19, then b = 0..19 with blk_ord[b] == k);
    returns their number */
 int blk_seq(int seq[20]);

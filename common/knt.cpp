@@ -37,17 +37,39 @@ static void rd_v(knt_in &r, T *out, int n)
   num_scan(s, out, n, knt_fn, r.ln);
 }
 
+/* only 1 stands a part on a plane, yet the weight asks "= 1" where the plane tables and
+   the base width ask "not 0": any other value on a plane in use would count the part in
+   one and not the other. Planes beyond nknt are kept as read. */
+static void on_chk(const knt_in &r, int i, int first)
+{
+  if (i >= nknt)
+    return;
+  const int *on = knt[i].on;
+  char nm[32];
+  if (kentoh_n == 0)
+    rp_sn(nm, sizeof nm, "%c点", 'a' + i);
+  else
+    rp_sn(nm, sizeof nm, "検討点 %d", i + 1);
+  for (int b = first; b < first + 10; ++b)
+    if (on[b] != 0 && on[b] != 1)
+      err_endf("条件設定ファイル (%s) の %d 行目：%s、%d 番目の壁体の値 %d が範囲 0～1 を外れています。", knt_fn, r.ln,
+               nm, b + 1, on[b]);
+}
+
 int knt_rd()
 {
   knt_in r{plat_open("qtvknt.cal", "rt"), 0, {}};
   if (!r.fp)
     err_end("条件設定ファイル (QTVKNT.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
-  for (knt_rec &k : knt) {
+  for (int i = 0; i < 15; ++i) {
+    knt_rec &k = knt[i];
     rd_v(r, &k.i0[0], 1);
     rd_v(r, &k.i0[1], 1);
     rd_v(r, &k.nblk, 1);
     rd_v(r, k.on, 10);
+    on_chk(r, i, 0);
     rd_v(r, k.on + 10, 10);
+    on_chk(r, i, 10);
     rd_v(r, k.px, 2);
     rd_v(r, k.pz, 2);
     rd_v(r, k.front, 2);

@@ -134,8 +134,10 @@ static void wav_all()
 
 /* the bearing formulas of the ordinary run divide by the required factor of each
    ground kind and take the root of N; only sections and columns that are checked.
-   Sliding, overturning and the toe pressure are judged on every case: a factor
-   of 0 or less would pass any wall */
+   Sliding, overturning and the toe pressure are judged on every case: a sliding or
+   overturning factor of 0 or less would pass any wall, and an allowable toe pressure
+   of 0 or less would fail every wall (p1 <= qa never holds for a wall that bears on
+   its base), a verdict of the input and not of the wall */
 static void brg_chk()
 {
   static const char *const cnm[2] = {"波圧", "地震"};
@@ -188,6 +190,7 @@ static void dyn_chk()
    and the run would pass */
 static void prt_chk()
 {
+  blk_chk();
   int seq[20];
   int n = blk_seq(seq);
   for (int j = 0; j < n; ++j) {

@@ -25,6 +25,7 @@ int chk_drv()
   jkn_rd();
   blk_rd();
   knt_rd();
+  blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
   if (hap_sw == 1)
     hap_rd(false); /* the list shows what was given; gravcalc refuses a missing file */
   run_dt_now();

@@ -15,6 +15,8 @@ struct Knt : TmpDir {
     TmpDir::SetUp();
     for (auto &k : knt)
       k = knt_rec{};
+    nknt = 2; /* the part marks of points 2..14 below are not 0 or 1 */
+    kentoh_n = 0;
   }
 };
 
@@ -108,6 +110,41 @@ TEST_F(Knt, FieldsThatAreNotNumbersAreFatal)
     EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1),
                 ::testing::Eq(U8(u8"error: ファイル (QTVKNT.CAL) の ") + std::to_string(c.line) +
                               U8(u8" 行目の数値が正しくありません。(") + c.field + ")\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+    remove("mode.flg");
+  }
+}
+
+/* only 1 stands a part on a plane: any other mark on a plane in use is refused with
+   its line, the plane and the part; planes beyond nknt keep what they hold */
+TEST_F(Knt, PartMarksOtherThan0Or1OnAPlaneInUseAreFatal)
+{
+  struct {
+    const char *what;
+    int nknt, kentoh, line;
+    std::string text;
+    const char8_t *msg; /* nullptr: loads */
+  } cs[] = {
+      {"2 for part 1 of plane b", 2, 0, 18 * 1 + 4, "2,0,0,0,0,0,0,0,0,1",
+       u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
+      {"-1 for part 20 of plane a", 2, 0, 18 * 0 + 5, "0,0,0,0,0,0,0,0,0,-1",
+       u8"条件設定ファイル (QTVKNT.CAL) の 5 行目：a点、20 番目の壁体の値 -1 が範囲 0～1 を外れています。"},
+      {"planes named by number", 3, 1, 18 * 2 + 4, "1,1,1,1,1,1,1,1,1,2",
+       u8"条件設定ファイル (QTVKNT.CAL) の 40 行目：検討点 3、10 番目の壁体の値 2 が範囲 0～1 を外れています。"},
+      {"2 on the first plane beyond nknt", 1, 0, 18 * 1 + 4, "2,0,0,0,0,0,0,0,0,1", nullptr},
+  };
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    nknt = c.nknt, kentoh_n = c.kentoh;
+    cond_t l = knt_lines();
+    l.insert(l.begin(), {c.line, c.text}); /* wr_cond keeps the first text of a line */
+    wr_cond("QTVKNT.CAL", 286, l);
+    if (!c.msg) {
+      ASSERT_EQ(knt_rd(), 0);
+      EXPECT_EQ(knt[1].on[0], 2);
+      continue;
+    }
+    EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1), ::testing::Eq("error: " + U8(c.msg) + "\n"));
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     remove("mode.flg");
   }

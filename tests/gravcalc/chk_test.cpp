@@ -10,7 +10,15 @@
 #include "gravcalc/chk.h"
 #include "tests/util.h"
 
-using InpChk = TmpDir;
+/* no part stands on a plane unless a test puts it there */
+struct InpChk : TmpDir {
+  void SetUp() override
+  {
+    TmpDir::SetUp();
+    for (knt_rec &k : knt)
+      std::memset(k.on, 0, sizeof k.on);
+  }
+};
 
 struct chk_case {
   const char *what;
@@ -128,7 +136,9 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
 }
 
 /* a part on a plane is weighed per metre of its length: one without length, or a
-   given-weight block without volume, is refused; a part the run does not weigh is not */
+   given-weight block without volume, is refused; so is a polygon without area and a
+   caisson or cellular block that counts a cell without width; a part the run does not
+   weigh is not */
 TEST_F(InpChk, PartWithoutLengthOrVolume)
 {
   struct part_case {
@@ -139,6 +149,9 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
     bool on;      /* on plane 0 */
     int ord;      /* print order */
     const char8_t *msg;
+    short n[2] = {0, 0};  /* vertices of a polygon; cells across and along */
+    int given[2] = {0, 0}; /* cells across and along with width w, the others 0 */
+    double w = 3.1;
   };
   const part_case cs[] = {
       {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
@@ -154,6 +167,24 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
       {"given weight, all sizes positive", 4, 1.0, 2.0, 3.0, true, 0, nullptr},
       {"caisson of length 0 on no plane", 2, 0.0, 0, 0, false, 0, nullptr},
       {"caisson of length 0 outside the print order", 2, 0.0, 0, 0, true, 20, nullptr},
+      {"polygon of 2 vertices", 0, 0, 0, 0, true, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：多角形の頂点数 2 が 3 未満です。", {2, 0}},
+      {"polygon of 0 vertices, letter D", 0, 0, 0, 0, true, 3,
+       u8"条件設定ファイル (QTVBLK.CAL) の壁体 D：多角形の頂点数 0 が 3 未満です。"},
+      {"polygon of 3 vertices", 0, 0, 0, 0, true, 0, nullptr, {3, 0}},
+      {"polygon of 0 vertices on no plane", 0, 0, 0, 0, false, 0, nullptr},
+      {"caisson of 5 cells across with 4 widths", 2, 20.0, 0, 0, true, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。",
+       {5, 5}, {4, 5}},
+      {"cellular block of 3 cells along with 2 widths, letter C", 3, 20.0, 0, 0, true, 2,
+       u8"条件設定ファイル (QTVBLK.CAL) の壁体 C：縦断方向 3 番目のセル幅 (0.000 m) が 0 以下です（セル数 3）。",
+       {2, 3}, {2, 2}},
+      {"caisson of negative cell widths", 2, 20.0, 0, 0, true, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 1 番目のセル幅 (-3.100 m) が 0 以下です（セル数 4）。",
+       {4, 5}, {4, 5}, -3.1},
+      {"caisson of 8 x 8 cells, every width given", 2, 20.0, 0, 0, true, 0, nullptr, {8, 8}, {8, 8}},
+      {"caisson of 4 x 5 cells, widths 0 past its counts", 2, 20.0, 0, 0, true, 0, nullptr, {4, 5}, {4, 5}},
+      {"caisson of 5 cells with 4 widths on no plane", 2, 20.0, 0, 0, false, 0, nullptr, {5, 5}, {4, 5}},
   };
   kijun = 2;
   base_lv = gl_hd = -10.0;
@@ -172,6 +203,11 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
     blk[0].w_in[0] = 100.0, blk[0].w_in[1] = c.b, blk[0].w_in[2] = c.h, blk[0].w_in[3] = c.len;
     blk[0].vt_idx[0] = 1;
     blk_tbl[1].geo[2] = c.len;
+    for (int d = 0; d < 2; ++d) {
+      blk[0].n[d] = c.n[d];
+      for (int j = 0; j < 8; ++j)
+        blk[0].cs_w[d][j] = j < c.given[d] ? c.w : 0.0;
+    }
     knt[0].on[0] = c.on ? 1 : 0;
     if (!c.msg) {
       EXPECT_EQ(inp_chk(), 0);
