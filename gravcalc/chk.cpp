@@ -17,6 +17,7 @@
 #include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hg_wav.h"
 #include "gravcalc/loads/hk_wav.h"
+#include "gravcalc/loads/kes_wt.h"
 #include "gravcalc/stability/jbk_sel.h"
 #include "platform/plat.h"
 
@@ -201,6 +202,8 @@ static void prt_chk()
     char c = (char)('A' + blk_ord[b]);
     if ((k.kind == 2 || k.kind == 3) && !(k.cs_dim[2][0] > 0.0))
       err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, k.cs_dim[2][0]);
+    if (k.kind == 2 || k.kind == 3) /* the weight stage's own refusal, before the first chapter */
+      kes_chk(b, k.kind == 2 ? "ケーソン" : "セルラーブロック");
     if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
       err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,
                k.w_in[1], k.w_in[2], k.w_in[3]);
