@@ -25,8 +25,10 @@ int chk_drv()
   jkn_rd();
   blk_rd();
   knt_rd();
-  if (hap_sw == 1)
-    hap_rd(false); /* the list shows what was given; gravcalc refuses a missing file */
+  if (hap_sw == 1) { /* the list would show distributions the file does not give */
+    hap_rd(true);
+    chk_hap_req();
+  }
   run_dt_now();
   chk_list();
   chk_count();
