@@ -30,6 +30,11 @@ int bdv_drv()
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   hap_rd(hap_sw == 1); /* only given crest distributions are used here */
   crest = crest_in;
+  /* a buoyancy sheet whose water line reads the wave draws the crest that
+     gravcalc takes from the file: without it the computed wave would be drawn */
+  for (int k = 0; k < 4; k++)
+    if (hap_sw == 1 && gan_sw != 2 && tide_use[k] == 1 && ken_sw[k][0] == 1)
+      hap_need(k, 0, bdv_tnm(k));
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
   for (int j = 0; j < 6; j++)

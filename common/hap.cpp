@@ -8,6 +8,7 @@
 #include "platform/plat.h"
 
 hap_rec hap_in[8];
+bool hap_got[8];
 
 static const char hap_fn[] = "QTVHAP.CAL";
 
@@ -17,11 +18,17 @@ struct hap_f {
   char buf[256];
 };
 
+static bool blank(const char *s);
+static bool tail_blank(hap_f &r);
+
 static const char *nxt(hap_f &r)
 {
-  if (!ln_get(r.buf, r.fp, hap_fn, r.ln + 1)) /* a group cut short would reparse its last line */
-    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", hap_fn, r.ln + 1, r.ln);
-  ++r.ln;
+  /* a group cut short would reparse its last line; blank lines after it
+     are no part of it */
+  int end = r.ln;
+  bool got = ln_get(r.buf, r.fp, hap_fn, ++r.ln);
+  if (!got || (blank(r.buf) && tail_blank(r)))
+    err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", hap_fn, end + 1, end);
   return r.buf;
 }
 
@@ -60,6 +67,8 @@ static bool tail_blank(hap_f &r)
 
 int hap_rd(bool need)
 {
+  for (bool &g : hap_got)
+    g = false;
   for (hap_rec &h : hap_in)
     for (int j = 0; j < 8; ++j)
       h.z[j][0] = h.z[j][1] = h.p[j][0] = h.p[j][1] = 0.0;
@@ -79,6 +88,7 @@ int hap_rd(bool need)
     num_scan(r.buf, &no, 1, hap_fn, r.ln);
     chk(r.ln, "波圧分布の番号", no, 0, 7);
     hap_rec &h = hap_in[no];
+    hap_got[no] = true;
     int n;
     rd_v(r, &n, 1);
     chk(r.ln, "区間数", n, 0, 8);
@@ -94,4 +104,11 @@ int hap_rd(bool need)
   }
   fclose(r.fp);
   return 0;
+}
+
+void hap_need(int t, int p, const char *tide)
+{
+  static const char *const pat[2] = {"波の山", "波の谷"};
+  if (!hap_got[2 * t + p]) /* the case would run against no wave at all */
+    err_endf("条件設定ファイル (%s) に %s時 %s の波圧分布がありません。", hap_fn, tide, pat[p]);
 }

@@ -11,9 +11,14 @@ struct hap_rec {
 };
 
 extern hap_rec hap_in[8];
+extern bool hap_got[8]; /* a group of the file named the record (its count may be 0) */
 
 #include "common/jkn.h"
 
 /* need: a missing file is fatal (the program uses the distributions);
    otherwise the distributions stay empty */
 int hap_rd(bool need = hap_sw != 0);
+
+/* a wave case of tide t (named tide) and pattern p (0 crest, 1 trough) takes record
+   2 t + p: fatal when no group of the file named it */
+void hap_need(int t, int p, const char *tide);

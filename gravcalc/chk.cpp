@@ -9,6 +9,7 @@
 #include "common/blk.h"
 #include "common/cur.h"
 #include "common/frame.h"
+#include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
@@ -133,6 +134,18 @@ static void wav_all()
     set_chk(genh_tnm(k), genh_in, k);
 }
 
+/* given pressures: every wave case of the ordinary run takes the distribution of
+   its tide and pattern (the limit-state passes compute theirs) */
+static void hap_chk()
+{
+  if (hap_sw == 0)
+    return;
+  for (int t = 0; t < 4; ++t)
+    for (int p = 0; p < 2; ++p)
+      if (tide_use[t] != 2 && ken_sw[t][p] == 1)
+        hap_need(t, p, tide_nm[t]);
+}
+
 /* the bearing formulas of the ordinary run divide by the required factor of each
    ground kind and take the root of N; only sections and columns that are checked.
    Sliding, overturning and the toe pressure are judged on every case: a sliding or
@@ -226,6 +239,7 @@ int inp_chk()
     for (int t = 0; t < 4; ++t)
       if (tide_use[t] != 2 && ken_sw[t][0] == 1)
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
+  hap_chk();
   wav_all();
   brg_chk();
   dyn_chk();

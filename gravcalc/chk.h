@@ -2,10 +2,11 @@
 #pragma once
 
 /* wall base against the upright-section base, planes against the wall base,
-   given pressures against the sloping top, the wave and depths of every examined
-   tide and limit-state slot (named by tide_nm), the required bearing factors and
-   mean N of the checked ground sections: every value a formula of the run divides
-   by or takes the root of; a failed check is fatal */
+   given pressures against the sloping top, a given distribution for every wave
+   case that takes one, the wave and depths of every examined tide and limit-state
+   slot (named by tide_nm), the required bearing factors and mean N of the checked
+   ground sections: every value a formula of the run divides by or takes the root
+   of; a failed check is fatal */
 int inp_chk();
 
 /* one progress line: a < 0 the run header, 0 a new case, 1..8 a stage starts */

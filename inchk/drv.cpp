@@ -26,8 +26,10 @@ int chk_drv()
   blk_rd();
   knt_rd();
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
-  if (hap_sw == 1)
-    hap_rd(false); /* the list shows what was given; gravcalc refuses a missing file */
+  if (hap_sw == 1) { /* the list would show distributions the file does not give */
+    hap_rd(true);
+    chk_hap_req();
+  }
   run_dt_now();
   chk_list();
   chk_count();

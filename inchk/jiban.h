@@ -8,3 +8,5 @@ void chk_knt(FILE *fp);
 void chk_gai(FILE *fp);
 void chk_dimpt(FILE *fp);
 void chk_hap(FILE *fp);
+/* every distribution chk_hap lists must have been given: fatal otherwise */
+void chk_hap_req();

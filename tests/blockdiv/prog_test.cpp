@@ -209,6 +209,53 @@ TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
   }
 }
 
+/* the buoyancy sheet of a rock-founded wall draws the height of the given crest
+   distribution of each tide whose crest case runs: without its group the computed
+   wave would be drawn.  A wall not founded on rock draws the tide, and the trough
+   groups are not drawn at all */
+TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
+{
+  const std::string lost = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に %s時 波の山 の波圧分布がありません。\n");
+  struct crest_case {
+    const char *what, *hap_sw, *gan_sw, *lwl_sw; /* lwl_sw: the switches of L.W.L. */
+    const char *hap;                              /* the groups after line 1 */
+    const char *tide;                             /* the tide refused, or nullptr */
+  };
+  const crest_case cases[] = {
+      {"no group, not founded on rock", "1", "2", "1,1,1,1", "", nullptr},
+      {"no group, founded on rock", "1", "1", "1,1,1,1", "", "H.W.L."},
+      {"the crests given, no trough", "1", "1", "1,1,1,1", "0\n0\n0.0,0\n2\n0\n0.0,0\n", nullptr},
+      {"the L.W.L. crest lost", "1", "1", "1,1,1,1", "0\n0\n0.0,0\n", "L.W.L."},
+      {"the L.W.L. crest lost, its case off", "1", "1", "2,1,1,1", "0\n0\n0.0,0\n", nullptr},
+      {"switch 2: the distributions are not used here", "2", "1", "1,1,1,1", "", nullptr},
+  };
+  int n = 0;
+  for (const crest_case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string d = "r" + std::to_string(n++);
+    fs::create_directory(d);
+    fs::current_path(d);
+    copy_ex("caisson-breakwater");
+    set_line("QTVJKN.CAL", 324, c.hap_sw);
+    set_line("QTVJKN.CAL", 11, c.gan_sw);
+    set_line("QTVJKN.CAL", 13, c.lwl_sw);
+    wr_file("QTVHAP.CAL", crlf(std::string("0\n") + c.hap));
+    run_res r = run_exe(BLOCKDIV_EXE);
+    if (!c.tide) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_TRUE(fs::exists("B_FRKDV1.PZK"));
+    } else {
+      EXPECT_EQ(r.code, 1);
+      char want[256];
+      snprintf(want, sizeof want, lost.c_str(), c.tide);
+      EXPECT_EQ(r.err, want);
+      EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+      EXPECT_FALSE(fs::exists("QTVBLKDV.PDT"));
+    }
+    fs::current_path("..");
+  }
+}
+
 TEST_F(BdvFatal, MissingBasicConditionsStopTheRun)
 {
   copy_ex("caisson-breakwater");

@@ -57,10 +57,21 @@ TEST_F(Hap, GroupsFillTheirRecords)
   EXPECT_EQ(hap_in[5].n, 4);
   EXPECT_EQ(hap_in[5].pu, 2.5);
   EXPECT_EQ(hap_in[5].z[0][0], 0.0);
+
+  /* what the groups named, a count of 0 included, and nothing else */
+  for (int r = 0; r < 8; ++r)
+    EXPECT_EQ(hap_got[r], r == 0 || r == 3) << r;
+  hap_need(0, 0, "H.W.L.");
+  hap_need(1, 1, "L.W.L.");
+  EXPECT_EXIT(hap_need(2, 1, "H.H.W.L."), ::testing::ExitedWithCode(1),
+              U8(u8"^error: 条件設定ファイル \\(QTVHAP.CAL\\) に H.H.W.L.時 波の谷 の波圧分布がありません。\n$"));
+  EXPECT_EXIT(hap_need(0, 1, "H.W.L."), ::testing::ExitedWithCode(1), U8(u8"H.W.L.時 波の谷 の"));
 }
 
 TEST_F(Hap, FirstLineOnlyClearsEveryDistribution)
 {
+  for (bool &g : hap_got)
+    g = true; /* as an earlier file left them */
   for (auto &h : hap_in) {
     h.n = 2;
     h.z[7][1] = h.p[0][0] = 3.0;
@@ -68,6 +79,8 @@ TEST_F(Hap, FirstLineOnlyClearsEveryDistribution)
   }
   wr_hap({"0"});
   hap_rd(true);
+  for (bool g : hap_got)
+    EXPECT_FALSE(g);
   for (const auto &h : hap_in) {
     EXPECT_EQ(h.z[7][1], 0.0);
     EXPECT_EQ(h.p[0][0], 0.0);
@@ -83,6 +96,7 @@ TEST_F(Hap, EmptyLinesAfterTheLastGroupEndTheFile)
   EXPECT_EQ(hap_in[7].n, 0);
   EXPECT_EQ(hap_in[7].pu, 1.25);
   EXPECT_EQ(hap_in[7].pu_sw, 1);
+  EXPECT_TRUE(hap_got[7]); /* no segment is the file's own word */
 }
 
 TEST_F(Hap, MissingFileIsFatalOnlyWhenNeeded)
@@ -101,9 +115,11 @@ TEST_F(Hap, MissingFileIsFatalOnlyWhenNeeded)
   for (int sw : {0, 1, 2}) {
     hap_sw = sw;
     hap_in[2].z[3][0] = 4.0;
+    hap_got[2] = true;
     EXPECT_EQ(hap_rd(false), 0);
     EXPECT_EQ(hap_in[2].z[3][0], 0.0);
     EXPECT_EQ(hap_in[2].n, 0);
+    EXPECT_FALSE(hap_got[2]);
     EXPECT_FALSE(std::ifstream("mode.flg").good());
   }
 }
@@ -122,6 +138,11 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
       {{"0", "1", "2", "1,0,1,1"}, U8(u8"\\(QTVHAP.CAL\\) の 5 行目がありません")},
       {{"0", "1", "1", "1,0,1,1"}, U8(u8"\\(QTVHAP.CAL\\) の 5 行目がありません")},
       {{"0", "1"}, U8(u8"\\(QTVHAP.CAL\\) の 3 行目がありません")},
+      /* blank lines end the file only after a whole group */
+      {{"0", "1", "2", "1,0,1,1", "", " "}, U8(u8"\\(QTVHAP.CAL\\) の 5 行目がありません（4 行で終わっています）。")},
+      {{"0", "1", "", ""}, U8(u8"\\(QTVHAP.CAL\\) の 3 行目がありません（2 行で終わっています）。")},
+      {{"0", "1", "0", ""}, U8(u8"\\(QTVHAP.CAL\\) の 4 行目がありません（3 行で終わっています）。")},
+      {{"0", "1", "1", "", "1,0,1,1", "0,0"}, U8(u8"\\(QTVHAP.CAL\\) の 4 行目の数値が正しくありません。\\(\\)")},
       /* every field wholly a number, where text used to leave the field as it was */
       {{"0", "", "1", "0", "0,0"}, U8(u8"\\(QTVHAP.CAL\\) の 2 行目の数値が正しくありません。\\(\\)")},
       {{"0", "A", "0", "0,0"}, U8(u8"\\(QTVHAP.CAL\\) の 2 行目の数値が正しくありません。\\(A\\)")},

@@ -4,6 +4,7 @@
 
 #include "common/blk.h"
 #include "common/cur.h"
+#include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
@@ -94,9 +95,9 @@ TEST(PrgDisp, LinesOfHeaderCaseAndStages)
   EXPECT_EQ(out, want);
 }
 
-/* given pressures leave the sloping-top factors uncomputed: a crest case of a
-   used tide refuses the run before any case, a run without one goes on */
-TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
+/* one plane, every case switched off, and a wave and factors the check accepts in
+   every tide, in water the wave can run in; every given distribution named */
+static void wave_ok()
 {
   kijun = 1;
   base_lv = gl_hd = -10.0;
@@ -105,10 +106,19 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
   std::memset(ken_sw, 0, sizeof ken_sw);
   std::memset(tide_use, 0, sizeof tide_use);
   gl_h = -15.0, gl_d = -8.0;
-  for (int t = 0; t < 4; ++t) /* a wave the check accepts, in water it can run in */
+  for (int t = 0; t < 4; ++t)
     h13[t] = 5.0, saiha_sw[t] = 1, wl_sw[t] = 0, wav_t[t] = 10.0, tide_lv[t] = 1.0, gl_hb[t] = -15.0;
-  for (auto &r : sf_req) /* and factors it accepts */
+  for (auto &r : sf_req)
     r[0] = r[1] = 1.2;
+  for (bool &b : hap_got)
+    b = true;
+}
+
+/* given pressures leave the sloping-top factors uncomputed: a crest case of a
+   used tide refuses the run before any case, a run without one goes on */
+TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
+{
+  wave_ok();
   hap_sw = 2;
   slope_sw = 1;
   ken_sw[1][1] = ken_sw[1][2] = 1; /* trough and earthquake only */
@@ -133,6 +143,53 @@ TEST_F(InpChk, GivenPressuresWithTheSlopingTop)
   EXPECT_EQ(inp_chk(), 0);
   hap_sw = slope_sw = 0;
   kijun = 1;
+}
+
+/* given pressures: each wave case that runs needs the group of its tide and pattern,
+   an earthquake case, an unexamined tide or a switched-off pattern none */
+TEST_F(InpChk, GivenPressuresNeedTheGroupOfEachWaveCase)
+{
+  struct hap_case {
+    const char *what;
+    int hap;
+    int tide, sw; /* a tide examined with one switch on */
+    int use;      /* its tide_use */
+    int lost;     /* the record no group named */
+    const char8_t *msg; /* nullptr: passes */
+  };
+  const hap_case cases[] = {
+      {"every record named", 1, 0, 0, 1, -1, nullptr},
+      {"H.W.L. crest lost", 1, 0, 0, 1, 0, u8"H.W.L.時 波の山"},
+      {"L.W.L. trough lost", 1, 1, 1, 1, 3, u8"L.W.L.時 波の谷"},
+      {"any nonzero switch means given pressures", 2, 1, 1, 1, 3, u8"L.W.L.時 波の谷"},
+      {"the arbitrary tide by its name", 1, 3, 0, 0, 6, u8"M.S.L.時 波の山"},
+      {"computed pressures need none", 0, 0, 0, 1, 0, nullptr},
+      {"the crest lost, the trough runs", 1, 1, 1, 1, 2, nullptr},
+      {"the tide is not examined", 1, 2, 0, 2, 4, nullptr},
+      {"an earthquake case takes no wave", 1, 0, 2, 1, 0, nullptr},
+      {"an earthquake case takes no wave, landward", 1, 0, 3, 1, 1, nullptr},
+  };
+  strcpy(tide_nm[0], "H.W.L."), strcpy(tide_nm[1], "L.W.L.");
+  strcpy(tide_nm[2], "H.H.W.L."), strcpy(tide_nm[3], "M.S.L.");
+  for (const hap_case &c : cases) {
+    SCOPED_TRACE(c.what);
+    wave_ok();
+    slope_sw = 0;
+    hap_sw = c.hap;
+    tide_use[c.tide] = c.use;
+    ken_sw[c.tide][c.sw] = 1;
+    if (c.lost >= 0)
+      hap_got[c.lost] = false;
+    if (!c.msg) {
+      EXPECT_EQ(inp_chk(), 0);
+      continue;
+    }
+    std::remove("mode.flg");
+    EXPECT_EXIT(inp_chk(), testing::ExitedWithCode(1),
+                U8(u8"^error: 条件設定ファイル \\(QTVHAP.CAL\\) に ") + U8(c.msg) + U8(u8" の波圧分布がありません。"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+  hap_sw = 0;
 }
 
 /* a part on a plane is weighed per metre of its length: one without length, or a

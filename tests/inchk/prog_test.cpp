@@ -87,8 +87,9 @@ TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
   }
 }
 
-/* given pressures asked for but QTVHAP.CAL missing: the list shows the empty
-   distributions of the examined wave cases (gravcalc refuses such a run) */
+/* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
+   before any page; groups of no segment for the examined wave cases list empty
+   distributions */
 TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
 {
   for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
@@ -96,6 +97,14 @@ TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
       fs::copy_file(e.path(), e.path().filename());
   set_line("QTVJKN.CAL", 324, "1"); /* hap_sw */
   run_res r = run_exe(INCHK_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: 条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。\n"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(fs::exists("CHKLIST.TMP"));
+  EXPECT_FALSE(fs::exists("QTVZINDT.PDT"));
+
+  wr_file("QTVHAP.CAL", crlf("0\n0\n0\n0.0,0\n1\n0\n0.0,0\n2\n0\n0.0,0\n3\n0\n0.0,0\n"));
+  r = run_exe(INCHK_EXE);
   EXPECT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
   const std::string cols = "     ◇ 波圧強度\n"

@@ -13,13 +13,13 @@ namespace {
 /* H.W.L. crest: 5.0 -> 2.0 rising 30 -> 60, uniform 60 to -4.0, 60 -> 48 to -10.0, pu 40;
    H.W.L. trough: uniform 20 from the tide to the base, pu the pressure at the plane;
    L.W.L. crest: 4.0 -> 0.0 rising 0 -> 50, then 50 -> 30 to -10.0, pu 25;
-   L.W.L. trough: no group, so no pressure */
+   L.W.L. trough: a group of no segment, so no pressure */
 void given_files(int hap_sw)
 {
   for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
     fs::copy_file(e.path(), e.path().filename());
   set_line("QTVJKN.CAL", 324, std::to_string(hap_sw));
-  wr_cond("QTVHAP.CAL", 16,
+  wr_cond("QTVHAP.CAL", 19,
           {{1, "given"},
            {2, "0"},
            {3, "3"},
@@ -35,7 +35,10 @@ void given_files(int hap_sw)
            {13, "2"},
            {14, "4.0,0.0,0.0,50.0"},
            {15, "0.0,-10.0,50.0,30.0"},
-           {16, "25.0,0"}});
+           {16, "25.0,0"},
+           {17, "3"},
+           {18, "0"},
+           {19, "0.0,0"}});
 }
 
 const char *hat_head =
@@ -143,7 +146,7 @@ TEST_F(GivenRun, TablesOfTheGivenDistributions)
   std::string s = rd_file("QV101HAT.PDT");
   EXPECT_NE(s.find(crlf("$R  13\n$0  QTV_HAT.PFM\n99  [1]\n")), std::string::npos);
 
-  /* L.W.L. trough: QTVHAP.CAL names no such record */
+  /* L.W.L. trough: its group gives no segment */
   EXPECT_EQ(rd_file("B_HAT11B.PFM"), none("B_HAT11B.PFM", b0, "    この検討面で負の波圧は作用しない"));
   EXPECT_EQ(rd_file("B_YAT11B.PFM"), none("B_YAT11B.PFM", b0, "    この検討面で負の揚圧力は作用しない"));
 
@@ -177,6 +180,100 @@ TEST_F(GivenRun, SwitchTwoWritesWhatOneWrites)
     n += nm.find("HAT") != std::string::npos || nm.find("YAT") != std::string::npos;
   }
   EXPECT_EQ(n, 24); /* eight chapters, eight force and eight uplift tables */
+}
+
+namespace {
+
+/* the lines of the given file, without their ends */
+std::vector<std::string> hap_lines()
+{
+  std::vector<std::string> v;
+  for (int n = 1; n <= 19; ++n)
+    v.push_back(get_line("QTVHAP.CAL", n));
+  return v;
+}
+
+std::string join(const std::vector<std::string> &v, const char *eol)
+{
+  std::string s;
+  for (const std::string &l : v)
+    s += l + eol;
+  return s;
+}
+
+/* lines a .. b (1-based) dropped, lines added after the rest */
+std::string cut(int a, int b, const std::vector<std::string> &add = {})
+{
+  std::vector<std::string> v = hap_lines();
+  v.erase(v.begin() + a - 1, v.begin() + b);
+  v.insert(v.end(), add.begin(), add.end());
+  return join(v, "\r\n");
+}
+
+/* the chapters, pages and drawings of either program in the folder */
+std::vector<std::string> written()
+{
+  std::vector<std::string> v;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string x = e.path().extension().string();
+    if (x == ".PDT" || x == ".PFM" || x == ".PZK" || x == ".TMP")
+      v.push_back(e.path().filename().string());
+  }
+  return v;
+}
+
+} // namespace
+
+/* a wave case takes the group of its tide and pattern: a file that gives none for a
+   case that runs, or ends inside a group, is refused before any chapter, by the
+   calculation and by the check list alike; a group of no segment still runs */
+TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
+{
+  const std::string none = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に H.W.L.時 波の山 の波圧分布がありません。");
+  struct hap_case {
+    const char *what;
+    std::string (*file)();
+    std::string msg; /* "" the run goes on */
+  };
+  const hap_case cases[] = {
+      {"empty file", [] { return std::string(); }, none},
+      {"the first line only", [] { return cut(2, 19); }, none},
+      {"CR-only line ends: the whole file is its first line", [] { return join(hap_lines(), "\r"); }, none},
+      {"the H.W.L. trough group dropped", [] { return cut(8, 11); },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に H.W.L.時 波の谷 の波圧分布がありません。")},
+      {"the L.W.L. crest group dropped", [] { return cut(12, 16); },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に L.W.L.時 波の山 の波圧分布がありません。")},
+      {"a group cut short in its segments", [] { return cut(15, 19); },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 15 行目がありません（14 行で終わっています）。")},
+      {"cut short, blank lines after it", [] { return cut(15, 19, {"", "  "}); },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 15 行目がありません（14 行で終わっています）。")},
+      {"the last group without its uplift line", [] { return cut(19, 19); },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 19 行目がありません（18 行で終わっています）。")},
+      {"every group, the L.W.L. trough with no segment", [] { return cut(20, 19); }, ""},
+      {"blank lines after the last group", [] { return cut(20, 19, {"", " "}); }, ""},
+  };
+  int n = 0;
+  for (const hap_case &c : cases)
+    for (const char *exe : {GRAVCALC_EXE, INCHK_EXE}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + fs::path(exe).filename().string());
+      std::string d = "r" + std::to_string(n++);
+      fs::create_directory(d);
+      fs::current_path(d);
+      given_files(1);
+      wr_file("QTVHAP.CAL", c.file());
+      run_res r = run_exe(exe);
+      if (c.msg.empty()) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+        EXPECT_FALSE(written().empty());
+      } else {
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find(c.msg + "\n"), std::string::npos) << r.err;
+        EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+        EXPECT_EQ(written(), std::vector<std::string>{});
+      }
+      fs::current_path("..");
+    }
 }
 
 /* given pressures leave the sloping-top factors uncomputed: refused before any case */
