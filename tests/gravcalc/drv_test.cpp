@@ -238,9 +238,10 @@ TEST_F(DrvFiles, KentohNotCreatableIsFatal)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
+/* the longest path is read whole, not cut at the 255 bytes of a condition line */
 TEST_F(DrvFiles, DataPathIsNotCut)
 {
-  std::string p = "sub\\" + std::string(600, 'p');
+  std::string p = "sub\\" + std::string(DAT_PATH_MAX - 4, 'p');
   wr_file("DT_PATH", p + "\r\nsecond line\r\n");
   EXPECT_EQ(dat_path_rd(), p);
 }
