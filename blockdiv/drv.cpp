@@ -28,6 +28,7 @@ int bdv_drv()
   blk_rd();
   knt_rd();
   hap_rd(hap_sw == 1); /* only given crest distributions are used here */
+  zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};

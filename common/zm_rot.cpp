@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/frame.h"
+#include "common/num.h"
 #include "common/rpt.h"
 #include "platform/plat.h"
 
@@ -27,8 +27,7 @@ int zm_turn()
   char buf[256] = "";
   ln_get(buf, fp, "ZUMEN.DAT", 1);
   fclose(fp);
-  buf[4] = '\0';
-  return atoi(buf);
+  return num_one(buf, "ZUMEN.DAT", 1); /* a byte-order mark before "1" would leave them unturned */
 }
 
 namespace {

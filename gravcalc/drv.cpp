@@ -1,7 +1,6 @@
 /* drv.cpp: the main program's driver and the stages of one case */
 #include "gravcalc/drv.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "common/blk.h"
@@ -10,8 +9,10 @@
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/num.h"
 #include "common/rpt.h"
 #include "common/txt.h"
+#include "common/zm_rot.h"
 #include "gravcalc/case.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
@@ -95,8 +96,7 @@ int keson_rd()
   char buf[256] = "";
   ln_get(buf, fp, "KESON", 1);
   fclose(fp);
-  buf[4] = '\0'; /* only the first four characters count */
-  return atoi(buf);
+  return num_one(buf, "KESON", 1); /* "x1" would pick the other haunch rule */
 }
 
 void kentoh_wr()
@@ -178,6 +178,7 @@ int main_drv()
   knt_rd();
   crest = crest_in;
   keson = keson_rd();
+  zm_turn(); /* each drawing reads it again: a bad one is refused before the first chapter */
   rp_sn(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
   kentoh_wr();
   hap_rd(hap_sw != 0);

@@ -11,7 +11,8 @@ constexpr size_t DAT_PATH_MAX = 507;
    longer than DAT_PATH_MAX */
 std::string dat_path_rd();
 
-/* the caisson corner-haunch option of the KESON file; 1 without the file */
+/* the caisson corner-haunch option of the KESON file; 1 without the file;
+   a first line that is not a whole number is fatal */
 int keson_rd();
 
 /* KENTOH for the summary program: plane naming and prefix */

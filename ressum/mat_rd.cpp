@@ -129,11 +129,9 @@ void mat_ken()
   FILE *fp = plat_open("KENTOH", "rt");
   if (!fp)
     return; /* points named by letters */
-  char buf[256], cut[8];
-  if (ln_get(buf, fp, "KENTOH", 1)) {
-    txt_cut(cut, buf, 4);
-    ken_mode = atoi(cut);
-  }
+  char buf[256];
+  if (ln_get(buf, fp, "KENTOH", 1))
+    ken_mode = num_one(buf, "KENTOH", 1);
   if (ln_get(buf, fp, "KENTOH", 2))
     txt_cut(ken_pfx, buf, 4);
   fclose(fp);
