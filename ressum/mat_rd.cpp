@@ -270,6 +270,8 @@ void mat_chk()
   }
   fclose(r.fp);
   pr_n = p + (pr_j == 1);
+  if (pr_n == 0) /* gravcalc writes a case at least: the file was emptied or cut */
+    err_end("計算結果ファイル[QTVCHK.DAT]に計算結果がありません");
 }
 
 /* the pair and slot of a case; false when no pair holds it */
