@@ -100,6 +100,13 @@ void ln_nul(const char *fn, int no)
   err_endf("ファイル (%s) の %d 行目に NUL バイトが含まれています。", fn, no);
 }
 
+void ln_err(const char *fn, int no)
+{
+  if (no > 0)
+    err_endf("ファイル (%s) の %d 行目が読み込めません。", fn, no);
+  err_endf("ファイル (%s) が読み込めません。", fn);
+}
+
 bool ln_get(char *buf, FILE *fp, const char *fn, int no)
 {
   int n = 0, c = EOF;
@@ -110,11 +117,15 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no)
     if (c == '\n')
       break;
   }
-  if (n == 0 || (c == EOF && ferror(fp)))
+  if (ferror(fp)) /* not the end of the file: what follows would be lost unsaid */
+    ln_err(fn, no);
+  if (n == 0)
     return false;
   buf[n] = '\0';
   if (n == 255 && buf[254] != '\n') { /* full: its tail would read as the next line */
     c = getc(fp);
+    if (ferror(fp))
+      ln_err(fn, no);
     if (c != '\n' && c != EOF)
       err_endf("ファイル (%s) の %d 行目が長すぎます（%d バイトを超えています）。", fn, no, 255);
   }

@@ -24,10 +24,14 @@ int pre_ini();
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 /* one input-file line into a 256-byte buffer, trimmed; false at end of file;
-   a longer line, or one holding a NUL byte, is fatal, naming file fn and its line number no */
+   a longer line, one holding a NUL byte, or a read error, is fatal, naming file
+   fn and its line number no */
 bool ln_get(char *buf, FILE *fp, const char *fn, int no);
 /* a NUL byte in line no of file fn: fatal, naming both */
 [[noreturn]] void ln_nul(const char *fn, int no);
+/* a read error (the stream's error flag) in line no of file fn, or in the file
+   when no is 0: fatal, naming both; taken for the end, what follows would be lost */
+[[noreturn]] void ln_err(const char *fn, int no);
 
 /* an output file the program creates ("wt" unless mode says otherwise);
    a file that cannot be created or written is fatal, naming the file;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "common/frame.h"
@@ -140,4 +141,12 @@ int num_int(const char *s, const char *fn, int ln)
     num_bad(s, fn, ln, false);
   num_end(s, e, false, fn, ln);
   return (int)l;
+}
+
+int num_one(const char *s, const char *fn, int ln)
+{
+  std::string f(s, strnlen(s, 4)); /* "00001" is "0000": only four characters count */
+  while (!f.empty() && f.back() == '\r')
+    f.pop_back(); /* a line end the text mode left */
+  return f.empty() ? 0 : num_int(f.c_str(), fn, ln);
 }

@@ -3,9 +3,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/frame.h"
+#include "common/num.h"
 #include "common/rpt.h"
 #include "platform/plat.h"
 
@@ -27,8 +27,7 @@ int zm_turn()
   char buf[256] = "";
   ln_get(buf, fp, "ZUMEN.DAT", 1);
   fclose(fp);
-  buf[4] = '\0';
-  return atoi(buf);
+  return num_one(buf, "ZUMEN.DAT", 1); /* a byte-order mark before "1" would leave them unturned */
 }
 
 namespace {
@@ -46,10 +45,14 @@ void turn(const flip_c &f, double x, double y, int *ix, int *iy)
   *iy = zk_int(oy);
 }
 
-/* false at the end of the file: a last line without its line end is not taken */
-bool rd_ln(char *buf, FILE *fp)
+/* false at the end of the file: a last line without its line end is not taken;
+   a read error is no end, the drawing would be cut where it struck */
+bool rd_ln(char *buf, FILE *fp, const char *name)
 {
-  if (!fgets(buf, 256, fp) || feof(fp))
+  bool got = fgets(buf, 256, fp) != nullptr;
+  if (ferror(fp))
+    ln_err(name, 0);
+  if (!got || feof(fp))
     return false;
   ln_trim(buf, 256);
   return true;
@@ -107,22 +110,24 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
   for (int i = 0; i < 2; i++) { /* name and height line */
     if (!fgets(buf, sizeof buf, in))
       buf[0] = '\0';
+    if (ferror(in))
+      ln_err(name, 0);
     ln_trim(buf, sizeof buf);
     rp_pr(out, "%s\n", buf);
   }
-  while (rd_ln(buf, in)) {
+  while (rd_ln(buf, in, name)) {
     if (buf[0] == 'K') {
       double px, py;
       int tw, th, an, kd, ix, iy;
       bool ok = sscanf(buf + 1, "%lf %lf %d %d %d %d", &px, &py, &tw, &th, &an, &kd) == 6;
       if (!ok) { /* its text goes with it */
-        rd_ln(buf, in);
+        rd_ln(buf, in, name);
         continue;
       }
       turn(f, px, py, &ix, &iy);
       an = an + 180 >= 360 ? an - 180 : an + 180;
       rp_pr(out, "K %4d %4d %4d %4d %4d %1d\n", ix, iy, tw, th, an, kd);
-      if (rd_ln(buf, in)) /* the text itself */
+      if (rd_ln(buf, in, name)) /* the text itself */
         rp_pr(out, "%s\n", buf);
       continue;
     }

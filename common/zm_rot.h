@@ -10,6 +10,6 @@ int zm_rot(double a, double b, double c, double d, double cs, double sn, double 
    a file that cannot be opened is left alone; returns 0 */
 int zm_flip(const char *name, int x0, int w, int y0, int h);
 
-/* the value of ZUMEN.DAT: first four characters of line 1 as an integer,
-   0 without the file; only 1 turns the drawings */
+/* the value of ZUMEN.DAT: first four characters of line 1 as a whole number
+   (anything else is fatal), 0 without the file; only 1 turns the drawings */
 int zm_turn();

@@ -1,7 +1,6 @@
 /* drv.cpp: the main program's driver and the stages of one case */
 #include "gravcalc/drv.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "common/blk.h"
@@ -10,7 +9,10 @@
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/num.h"
 #include "common/rpt.h"
+#include "common/txt.h"
+#include "common/zm_rot.h"
 #include "gravcalc/case.h"
 #include "gravcalc/chk.h"
 #include "gravcalc/kek.h"
@@ -32,20 +34,57 @@
 #include "gravcalc/work.h"
 #include "platform/plat.h"
 
+/* the data path in a message: a long one by its first bytes */
+static std::string dp_show(const std::string &p)
+{
+  char cut[64];
+  txt_cut(cut, p.c_str(), 60);
+  return p.size() > strlen(cut) ? std::string(cut) + "..." : p;
+}
+
+/* a path that names no file of its own, or another than the front end meant,
+   is fatal before a file is made from it */
+static void dat_path_chk(const std::string &p)
+{
+  if (p.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
+    err_end("データパスファイル (DT_PATH) にデータパスがありません。");
+  for (size_t i = 0; i < p.size(); ++i) {
+    unsigned char c = p[i];
+    if (c < 0x20 || c == 0x7F) /* a CR without its LF, a tab: part of no Windows name */
+      err_endf("データパスファイル (DT_PATH) のデータパスの %zu バイト目に制御文字 (0x%02X) があります。", i + 1, c);
+  }
+  if (p.size() > DAT_PATH_MAX) /* with ".SIN" it must fit the 512 bytes of a Windows path */
+    err_endf("データパスファイル (DT_PATH) のデータパス (%s) が長すぎます（%zu バイトを超えています）。",
+             dp_show(p).c_str(), DAT_PATH_MAX);
+  if (p.find_first_not_of(' ') == std::string::npos)
+    err_end("データパスファイル (DT_PATH) にデータパスがありません。");
+  bool sep = false; /* the last character is a folder separator */
+  for (size_t i = 0; i < p.size(); ++i) {
+    unsigned char c = p[i];
+    sep = c == '\\' || c == '/';
+    if (plat_lead(c) && i + 1 < p.size())
+      ++i; /* 0x5C that ends a double-byte character (表, ソ) separates nothing */
+  }
+  if (sep) /* the file name itself would be the extension alone */
+    err_endf("データパスファイル (DT_PATH) のデータパス (%s) がフォルダの区切りで終わっていて、ファイル名がありません。",
+             dp_show(p).c_str());
+}
+
 std::string dat_path_rd()
 {
   FILE *fp = plat_open("DT_PATH", "rt");
   if (!fp)
     err_end("データパスファイル (DT_PATH) がオープンできません。");
-  std::string ln; /* no fixed buffer: a long path is not cut */
-  for (int c; (c = getc(fp)) != EOF && c != '\n';) {
+  std::string ln; /* one byte past the longest path is enough to refuse it */
+  for (int c; ln.size() <= DAT_PATH_MAX && (c = getc(fp)) != EOF && c != '\n';) {
     if (c == '\0') /* the path would end there */
       ln_nul("DT_PATH", 1);
     ln += (char)c;
   }
+  if (ferror(fp)) /* not the end of the path */
+    ln_err("DT_PATH", 1);
   fclose(fp);
-  if (ln.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
-    err_end("データパスファイル (DT_PATH) にデータパスがありません。");
+  dat_path_chk(ln);
   return ln;
 }
 
@@ -57,8 +96,7 @@ int keson_rd()
   char buf[256] = "";
   ln_get(buf, fp, "KESON", 1);
   fclose(fp);
-  buf[4] = '\0'; /* only the first four characters count */
-  return atoi(buf);
+  return num_one(buf, "KESON", 1); /* "x1" would pick the other haunch rule */
 }
 
 void kentoh_wr()
@@ -140,6 +178,7 @@ int main_drv()
   knt_rd();
   crest = crest_in;
   keson = keson_rd();
+  zm_turn(); /* each drawing reads it again: a bad one is refused before the first chapter */
   rp_sn(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
   kentoh_wr();
   hap_rd(hap_sw != 0);

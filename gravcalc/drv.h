@@ -3,10 +3,16 @@
 #include <cstdio>
 #include <string>
 
-/* reads the data path; a missing DT_PATH or an empty path is fatal */
+/* the longest data path: with ".SIN" it fills a 512-byte Windows path buffer */
+constexpr size_t DAT_PATH_MAX = 507;
+
+/* reads the data path; a missing DT_PATH is fatal, and so is a path that is
+   empty or blank, holds a control character, ends in a folder separator or is
+   longer than DAT_PATH_MAX */
 std::string dat_path_rd();
 
-/* the caisson corner-haunch option of the KESON file; 1 without the file */
+/* the caisson corner-haunch option of the KESON file; 1 without the file;
+   a first line that is not a whole number is fatal */
 int keson_rd();
 
 /* KENTOH for the summary program: plane naming and prefix */

@@ -69,10 +69,13 @@ static FILE *in_open(const char *name)
 }
 
 /* one line of at most 255 bytes, trimmed; false once the read met the end of
-   the file (both passes must split lines alike to stay in step) */
-static bool rd_line(char *buf, FILE *fp)
+   the file (both passes must split lines alike to stay in step); a read error
+   is no end, the list would lose its pages unsaid */
+static bool rd_line(char *buf, FILE *fp, const char *name)
 {
   bool got = fgets(buf, 256, fp) != nullptr;
+  if (ferror(fp))
+    ln_err(name, 0);
   ln_trim(buf, 256);
   return got && !feof(fp);
 }
@@ -84,7 +87,7 @@ int chk_count()
   char buf[256] = "";
   bool seen = false; /* lines before the first marker belong to no page */
   int n = 0;
-  while (rd_line(buf, in)) {
+  while (rd_line(buf, in, lst_fn)) {
     if (buf[0] == '@') {
       if (seen)
         rp_pr(out, "%d\n", n);
@@ -106,7 +109,7 @@ int chk_split()
   FILE *lst = in_open(lst_fn);
   char buf[256] = "", ln[256] = "";
   int j = 0;
-  for (; rd_line(buf, cnt); ++j) {
+  for (; rd_line(buf, cnt, cnt_fn); ++j) {
     int n = atoi(buf);
     char nm[32];
     rp_sn(nm, sizeof nm, "CHKLST%d.PFM", j);
@@ -117,6 +120,8 @@ int chk_split()
     for (int i = 0; i < n; ++i) {
       if (!fgets(ln, 256, lst))
         ln[0] = '\0';
+      if (ferror(lst))
+        ln_err(lst_fn, 0);
       ln_trim(ln, 256);
       rp_pr(pg, "%s\n", ln);
     }

@@ -33,8 +33,9 @@ static bool cv_utf8(std::string_view in, std::string &out, bool strict)
     char *op = buf;
     size_t ol = sizeof buf;
     size_t r = iconv(cd, &ip, &il, &op, &ol);
+    int err = errno; /* before the append, which may set it too */
     out.append(buf, op - buf);
-    if (r == (size_t)-1 && errno != E2BIG) { /* bad or cut sequence */
+    if (r == (size_t)-1 && err != E2BIG) { /* bad or cut sequence */
       if (strict) {
         ok = false;
         break;

@@ -129,11 +129,9 @@ void mat_ken()
   FILE *fp = plat_open("KENTOH", "rt");
   if (!fp)
     return; /* points named by letters */
-  char buf[256], cut[8];
-  if (ln_get(buf, fp, "KENTOH", 1)) {
-    txt_cut(cut, buf, 4);
-    ken_mode = atoi(cut);
-  }
+  char buf[256];
+  if (ln_get(buf, fp, "KENTOH", 1))
+    ken_mode = num_one(buf, "KENTOH", 1);
   if (ln_get(buf, fp, "KENTOH", 2))
     txt_cut(ken_pfx, buf, 4);
   fclose(fp);
@@ -272,6 +270,8 @@ void mat_chk()
   }
   fclose(r.fp);
   pr_n = p + (pr_j == 1);
+  if (pr_n == 0) /* gravcalc writes a case at least: the file was emptied or cut */
+    err_end("計算結果ファイル[QTVCHK.DAT]に計算結果がありません");
 }
 
 /* the pair and slot of a case; false when no pair holds it */

@@ -86,7 +86,6 @@ std::string pdt_mask(const std::string &s)
   return s.substr(0, a + 1) + "<header>" + (b == std::string::npos ? "" : s.substr(b));
 }
 
-static bool sj_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9f) || (c >= 0xe0 && c <= 0xfc); }
 static bool is_alpha(unsigned char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
 /* position of the first hit, or npos */
@@ -95,7 +94,7 @@ static size_t naninf_at(const std::string &s)
   bool word = false; /* the byte before is a letter or digit */
   for (size_t i = 0; i < s.size(); ++i) {
     unsigned char c = s[i];
-    if (sj_lead(c) && i + 1 < s.size()) {
+    if (plat_lead(c) && i + 1 < s.size()) {
       ++i, word = false;
       continue;
     }

@@ -1,4 +1,6 @@
 /* exit flag, line trimming and checked output files */
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "common/frame.h"
@@ -103,5 +105,66 @@ TEST_F(Frame, LnGetReadsTrimmedLines)
   ASSERT_TRUE(ln_get(buf, fp, "IN.CAL", 3));
   EXPECT_STREQ(buf, "third");
   EXPECT_FALSE(ln_get(buf, fp, "IN.CAL", 4));
+  fclose(fp);
+}
+
+/* a stream that gives the bytes of src up to fail_at, then fails as a disk
+   or a network share can (errno EIO, the stream's error flag set) */
+struct rd_fail {
+  std::string src;
+  size_t fail_at, pos;
+};
+
+static ssize_t rd_fail_read(void *c, char *buf, size_t n)
+{
+  rd_fail *f = (rd_fail *)c;
+  if (f->pos >= f->fail_at) {
+    errno = EIO;
+    return -1;
+  }
+  size_t k = std::min(n, f->fail_at - f->pos);
+  memcpy(buf, f->src.data() + f->pos, k);
+  f->pos += k;
+  return (ssize_t)k;
+}
+
+/* reads lines 1, 2, ... until ln_get says the file ended; the process ends with 0 there */
+static void rd_all(FILE *fp)
+{
+  char buf[256];
+  for (int no = 1; ln_get(buf, fp, "IN.CAL", no); ++no)
+    ;
+  exit(0);
+}
+
+/* a read error is no end of the file: the lines after it would be lost unsaid */
+TEST_F(Frame, LnGetReadErrorIsFatalAndNamed)
+{
+  const std::string full(255, 'x'); /* a full buffer: the byte after it is read too */
+  struct {
+    const char *what;
+    std::string src;
+    size_t fail_at;
+    int no;
+  } cs[] = {
+      {"inside a line", "first\nsecond\nthird\n", 9, 2},
+      {"at the start of a line", "first\nsecond\n", 6, 2},
+      {"after a full line", full + "\nnext\n", 255, 1},
+      {"in the first byte", "first\n", 0, 1},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    rd_fail f{c.src, c.fail_at, 0};
+    FILE *fp = fopencookie(&f, "r", {rd_fail_read, nullptr, nullptr, nullptr});
+    ASSERT_NE(fp, nullptr);
+    std::string want = U8(u8"error: ファイル \\(IN.CAL\\) の ") + std::to_string(c.no) + U8(u8" 行目が読み込めません。");
+    EXPECT_EXIT(rd_all(fp), ::testing::ExitedWithCode(1), want);
+    fclose(fp);
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+  /* a text-mode stream of the platform layer passes the error on: one opened for writing reads nothing */
+  FILE *fp = plat_open("IN.CAL", "wt");
+  ASSERT_NE(fp, nullptr);
+  EXPECT_EXIT(rd_all(fp), ::testing::ExitedWithCode(1), U8(u8"error: ファイル \\(IN.CAL\\) の 1 行目が読み込めません。"));
   fclose(fp);
 }

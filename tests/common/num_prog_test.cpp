@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/plat.h"
 #include "tests/util.h"
 
 namespace fs = std::filesystem;
@@ -190,6 +191,21 @@ std::vector<bad_in> bad_cases()
                   wr_file("QTVHAP.CAL", rd_file("QTVHAP.CAL") + "0\r\n1\r\n0.0,-5.0,10.0,10.0\r\n0.0,0,5\r\n");
                   return num_msg("QTVHAP.CAL", 5, "5");
                 }});
+  /* the one-number switch files: their first four characters, wholly a whole number */
+  struct {
+    bool res;
+    const char *fn, *txt;
+  } one[] = {
+      {false, "KESON", "x1"},                  /* read as 0: the other haunch rule */
+      {false, "ZUMEN.DAT", "\xEF\xBB\xBF" "1"}, /* a byte-order mark: read as 0, the drawings unturned */
+      {false, "ZUMEN.DAT", "1.9"},
+      {true, "KENTOH", "1x"},
+  };
+  for (auto &o : one)
+    cs.push_back({std::string(o.fn) + " " + o.txt, o.res, o.fn, [o] {
+                    wr_file(o.fn, std::string(o.txt) + "\r\n");
+                    return num_msg(o.fn, 1, plat_utf8(o.txt));
+                  }});
   cs.push_back({"QTVJKN.CAL -Infinity", false, "QTVJKN.CAL", [] {
                   set_fld("QTVJKN.CAL", 24, 0, "-Infinity");
                   return num_msg("QTVJKN.CAL", 24, "-Infinity");

@@ -125,10 +125,31 @@ TEST_F(ZmRot, ZumenDatValue)
   struct {
     const char *txt;
     int turn;
-  } cs[] = {{"1\r\n", 1}, {"0001\r\n", 1}, {"00001\r\n", 0}, {"0\r\n", 0}, {"12\r\n", 12}, {"abc\r\n", 0}};
+  } cs[] = {{"1\r\n", 1},  {"0001\r\n", 1}, {"00001\r\n", 0}, {"0\r\n", 0}, {"12\r\n", 12},
+            {"\r\n", 0}, {"", 0},           {" 1 \r\n", 1},  {"1\r", 1},   {"1\n", 1}};
   for (const auto &c : cs) {
     wr_file("zumen.dat", c.txt);
     plat_reset(); /* as a new run finds it */
     EXPECT_EQ(zm_turn(), c.turn) << c.txt;
+  }
+}
+
+/* a first line that is not wholly a whole number in its four characters says
+   nothing the drawings can follow: refused, with what was read */
+TEST_F(ZmRot, ZumenDatThatIsNoNumberIsRefused)
+{
+  struct {
+    const char *txt, *shown;
+  } cs[] = {{"abc\r\n", "abc"},   {"x1\r\n", "x1"},  {"\xEF\xBB\xBF" "1\r\n", nullptr}, {"1.9\r\n", "1.9"},
+            {" 1x\r\n", "1x"},    {"1 2\r\n", "1 2"}, {"   \r\n", ""},  {"1\r2\r", "1\r2"}};
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.txt);
+    wr_file("zumen.dat", c.txt);
+    plat_reset(); /* as a new run finds it */
+    std::string want = U8(u8"^error: ファイル \\(ZUMEN.DAT\\) の 1 行目の数値が正しくありません。");
+    if (c.shown)
+      want += "\\(" + std::string(c.shown) + "\\)";
+    EXPECT_EXIT(zm_turn(), ::testing::ExitedWithCode(1), want);
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }
 }

@@ -208,12 +208,15 @@ using DrvFiles = TmpDir;
 TEST_F(DrvFiles, KesonFirstFourCharacters)
 {
   EXPECT_EQ(keson_rd(), 1); /* no file */
-  const std::pair<const char *, int> tbl[] = {{"0005", 5}, {"123456", 1234}, {"abc", 0}, {"", 0}};
+  const std::pair<const char *, int> tbl[] = {{"0005", 5}, {"123456", 1234}, {"", 0}, {" 2  ", 2}, {"1234x", 1234}};
   for (auto &[txt, want] : tbl) {
     wr_file("keson", crlf(std::string(txt) + "\n9\n"));
     plat_reset(); /* as a new run finds it */
     EXPECT_EQ(keson_rd(), want) << txt;
   }
+  wr_file("keson", "1\r9\r"); /* CR-only line ends: one line, "1\r9\r" */
+  plat_reset();
+  EXPECT_EXIT(keson_rd(), testing::ExitedWithCode(1), U8(u8"^error: ファイル \\(KESON\\) の 1 行目の数値が正しくありません。"));
 }
 
 TEST_F(DrvFiles, KentohBytes)
@@ -238,9 +241,10 @@ TEST_F(DrvFiles, KentohNotCreatableIsFatal)
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
+/* the longest path is read whole, not cut at the 255 bytes of a condition line */
 TEST_F(DrvFiles, DataPathIsNotCut)
 {
-  std::string p = "sub\\" + std::string(600, 'p');
+  std::string p = "sub\\" + std::string(DAT_PATH_MAX - 4, 'p');
   wr_file("DT_PATH", p + "\r\nsecond line\r\n");
   EXPECT_EQ(dat_path_rd(), p);
 }

@@ -75,6 +75,15 @@ TEST_F(Ressum, RefusedInputIsFatal)
        u8"データファイル (QTVCHK.DAT) の 2 行目：ケース番号 の値 -1 が範囲 0～3 を外れています。"},
       {"block cut short", [] { wr_chk({chk_blk(0, 0, 1.8, 1, 1.5)}); },
        u8"データファイル (QTVCHK.DAT) の 6 行目がありません（5 行で終わっています）。"},
+      /* a summary of nothing, or results said to disagree with the eccentric-load lines */
+      {"QTVCHK.DAT empty", [] { wr_file("QTVCHK.DAT", ""); }, u8"計算結果ファイル[QTVCHK.DAT]に計算結果がありません"},
+      {"QTVCHK.DAT of its head line alone", [] { wr_chk({}); },
+       u8"計算結果ファイル[QTVCHK.DAT]に計算結果がありません"},
+      {"QTVCHK.DAT empty, no eccentric lines", [] {
+         wr_xyz(3, 1, 1, 1, 0, 0);
+         wr_chk({});
+       },
+       u8"計算結果ファイル[QTVCHK.DAT]に計算結果がありません"},
       {"field of 32 characters", [] { wr_chk({chk_blk(0, 0, 1.8, 1, 1.5, {"0,00000000000000000000000000000001.5"})}); },
        u8"データファイル (QTVCHK.DAT) の 6 行目：値「00000000000000000000000000000001.5」が 31 文字を超えています。"},
       {"fewer eccentric lines than counted", [] { wr_xyz(3, 1, 1, 1, 0, 2); },

@@ -81,7 +81,6 @@ TEST_F(MatRd, CasesPairByTide)
       {"one case per tide", {{0, 3}, {2, 0}, {3, 2}}, {{0, 3, -1}, {2, 0, -1}, {3, 2, -1}}},
       {"four cases of two tides", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}},
        {{0, 0, 1}, {0, 2, 3}, {1, 0, 1}, {1, 2, 3}}},
-      {"no case", {}, {}},
   };
   for (auto &c : cs) {
     SCOPED_TRACE(c.what);
@@ -115,6 +114,11 @@ TEST_F(MatRd, CasesPairByTide)
           EXPECT_EQ(m.nsf, 1);
         }
   }
+  /* no case: gravcalc writes one at least, so the file was emptied or cut */
+  wr_chk({});
+  EXPECT_EXIT(mat_chk(), ::testing::ExitedWithCode(1),
+              U8(u8"^Message: 計算結果ファイル\\[QTVCHK.DAT\\]に計算結果がありません\n$"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
 /* eight pairs fit; the head line of a ninth is refused */
