@@ -183,30 +183,7 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
    where four widths are given */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
-  const struct {
-    const char *file;
-    int line;
-    const char *text;
-    const char8_t *msg;
-  } cs[] = {
-      {"QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
-       u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
-      {"QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
-      {"QTVBLK.CAL", 13, "5",
-       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
-  };
-  for (const auto &c : cs) {
-    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
-    for (const auto &e : fs::directory_iterator("."))
-      fs::remove_all(e.path());
-    copy_ex("caisson-breakwater");
-    set_line(c.file, c.line, c.text);
-    run_res r = run_exe(BLOCKDIV_EXE);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "error: " + U8(c.msg) + "\n");
-    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-    EXPECT_FALSE(fs::exists("QTVBLKDV.PDT"));
-  }
+  parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT");
 }
 
 /* the buoyancy sheet of a rock-founded wall draws the height of the given crest

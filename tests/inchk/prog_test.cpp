@@ -60,31 +60,7 @@ TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
    where four widths are given; refused before the list is begun */
 TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 {
-  const struct {
-    const char *file;
-    int line;
-    const char *text;
-    const char8_t *msg;
-  } cs[] = {
-      {"QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
-       u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
-      {"QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
-      {"QTVBLK.CAL", 13, "5",
-       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
-  };
-  for (const auto &c : cs) {
-    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
-    for (const auto &e : fs::directory_iterator("."))
-      fs::remove_all(e.path());
-    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
-      fs::copy_file(e.path(), e.path().filename());
-    set_line(c.file, c.line, c.text);
-    run_res r = run_exe(INCHK_EXE);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "error: " + U8(c.msg) + "\n");
-    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-    EXPECT_FALSE(fs::exists("CHKLIST.TMP"));
-  }
+  parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP");
 }
 
 /* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
