@@ -46,10 +46,7 @@ static void on_chk(const knt_in &r, int i, int first)
     return;
   const int *on = knt[i].on;
   char nm[32];
-  if (kentoh_n == 0)
-    rp_sn(nm, sizeof nm, "%c点", 'a' + i);
-  else
-    rp_sn(nm, sizeof nm, "検討点 %d", i + 1);
+  knt_pnm(nm, sizeof nm, i);
   for (int b = first; b < first + 10; ++b)
     if (on[b] != 0 && on[b] != 1)
       err_endf("条件設定ファイル (%s) の %d 行目：%s、%d 番目の壁体の値 %d が範囲 0～1 を外れています。", knt_fn, r.ln,
@@ -87,6 +84,15 @@ int knt_rd()
     knt[i].rb = rb[i];
   fclose(r.fp);
   return 0;
+}
+
+const char *knt_pnm(char *buf, size_t n, int i)
+{
+  if (kentoh_n == 0)
+    rp_sn(buf, n, "%c点", 'a' + i);
+  else
+    rp_sn(buf, n, "検討点 %d", i + 1);
+  return buf;
 }
 
 const char *knt_nm(char *buf, size_t n, int i)

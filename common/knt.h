@@ -21,6 +21,8 @@ extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says ho
 
 int knt_rd();
 
+/* the name of plane i as the messages of the loaders give it, without its level */
+const char *knt_pnm(char *buf, size_t n, int i);
 /* the name of plane i with its level in the current pattern, as the tables print it */
 const char *knt_nm(char *buf, size_t n, int i);
 /* the title line of plane i's per-plane tables, at the level of the current pattern */

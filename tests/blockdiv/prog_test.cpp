@@ -179,8 +179,8 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
 }
 
 /* the parts of the planes as gravcalc refuses them, before any sheet: the caisson
-   marked 2 on plane b, the crown without vertices, a fifth cell across the caisson
-   where four widths are given */
+   marked 2 on plane b, the crown without vertices, plane b without parts, a fifth
+   cell across the caisson where four widths are given */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
   parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT");

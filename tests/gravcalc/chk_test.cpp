@@ -11,13 +11,24 @@
 #include "gravcalc/chk.h"
 #include "tests/util.h"
 
-/* no part stands on a plane unless a test puts it there */
+/* a plane in use needs a part to stand on it: part 19, a rectangle that no
+   check looks into, stands on every plane */
+static void rect_on_planes()
+{
+  std::memset(&blk[19], 0, sizeof blk[19]);
+  blk[19].kind = 1;
+  for (knt_rec &k : knt)
+    k.on[19] = 1;
+}
+
+/* no other part stands on a plane unless a test puts it there */
 struct InpChk : TmpDir {
   void SetUp() override
   {
     TmpDir::SetUp();
     for (knt_rec &k : knt)
       std::memset(k.on, 0, sizeof k.on);
+    rect_on_planes();
   }
 };
 
@@ -254,6 +265,7 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
   std::memset(knt, 0, sizeof knt);
   knt[0].pz[0] = knt[0].pz[1] = 2.0;
   std::memset(blk, 0, sizeof blk);
+  rect_on_planes();
   ntbl = 2;
   for (const part_case &c : cs) {
     SCOPED_TRACE(c.what);

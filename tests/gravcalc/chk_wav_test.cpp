@@ -214,6 +214,8 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
       {"caisson-breakwater", "QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
       {"caisson-breakwater", "QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 4, "0,0,0,0,0,0,0,0,0,0", /* ran with a weight of 0 */
+       u8"条件設定ファイル (QTVKNT.CAL) の 4～5 行目：a点 に立つ壁体がありません。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
   };
