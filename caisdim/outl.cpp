@@ -42,6 +42,7 @@ void kzm_cells(int b)
   if (k.n[0] < 1 || k.n[0] > 8 || k.n[1] < 1 || k.n[1] > 8)
     err_endf("%s (%c:%s) のセル数 (%d x %d) が範囲外です。", kind_nm(b), 'A' + blk_ord[b], k.name,
              k.n[0], k.n[1]);
+  blk_cells(b); /* a cell without width would draw its partition walls on top of each other */
 }
 
 static double d(int b, int r, int c) { return blk[b].cs_dim[r][c]; }

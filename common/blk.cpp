@@ -297,7 +297,7 @@ bool blk_used(int b)
 }
 
 /* cells across (d 0) and along the wall (d 1): the weight takes n[d] widths */
-static void cell_chk(int b)
+void blk_cells(int b)
 {
   static const char *const dir[2] = {"横断", "縦断"};
   const blk_rec &k = blk[b];
@@ -336,7 +336,7 @@ void blk_chk()
     if (k.kind == 0 && k.n[0] < 3) /* no area: it would weigh 0 and stand on its plane unseen */
       err_endf("条件設定ファイル (%s) の壁体 %c：多角形の頂点数 %d が 3 未満です。", blk_fn, 'A' + blk_ord[b], k.n[0]);
     if (k.kind == 2 || k.kind == 3)
-      cell_chk(b);
+      blk_cells(b);
   }
 }
 

@@ -72,6 +72,9 @@ bool blk_used(int b);
 /* a part in the wall must have a shape to weigh: a polygon at least three vertices,
    a caisson or cellular block a width of every cell it counts; fatal otherwise */
 void blk_chk();
+/* a caisson or cellular block must give a width above 0 to every cell it counts
+   (the weight and the dimension drawing take n[d] widths); fatal otherwise */
+void blk_cells(int b);
 /* the parts in print order (k = 0..19, then b = 0..19 with blk_ord[b] == k);
    returns their number */
 int blk_seq(int seq[20]);

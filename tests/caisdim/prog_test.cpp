@@ -101,7 +101,8 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
 }
 
 /* a broken caisson ends the run before anything is written: no cells along the
-   wall would read side-outline point -1; no outline leaves no scale */
+   wall would read side-outline point -1; a cell without width would draw its
+   partition walls on top of each other; no outline leaves no scale */
 TEST_F(Caisdim, BrokenCaissonIsFatal)
 {
   struct bcase {
@@ -113,6 +114,8 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
   const bcase cs[] = {
       {14, "0", u8"error: ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n", false},
       {13, "0", u8"error: ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n", false},
+      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。\n",
+       false},
       {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
   };
   for (const bcase &c : cs) {
