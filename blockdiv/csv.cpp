@@ -154,7 +154,7 @@ int bdv_csv(FILE *fp, int k, int a)
   char nm[32];
   rp_sn(nm, sizeof nm, "QTV_DV%1d%1d.CSV", k, a);
   FILE *cf = out_open(nm);
-  rp_pr(cf, "%s%s時\n", a == 0 ? "ブロック分割構成点  " : "ブロック分割構成点(浮力部分)  ", bdv_tnm(k));
+  rp_pr(cf, "%s%s時\n", a == 0 ? "ブロック分割構成点  " : "ブロック分割構成点(浮力部分)  ", jkn_tnm(k));
   fputs("ブロックNo,No,X,Y\n", cf);
   double A[2], B[2];
   int mode = a == 1 ? fr_line(k, A, B) : 0;

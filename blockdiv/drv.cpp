@@ -35,7 +35,7 @@ int bdv_drv()
      gravcalc takes from the file: without it the computed wave would be drawn */
   for (int k = 0; k < 4; k++)
     if (hap_sw == 1 && gan_sw != 2 && tide_use[k] == 1 && ken_sw[k][0] == 1)
-      hap_need(k, 0, bdv_tnm(k));
+      hap_need(k, 0, jkn_tnm(k));
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
   for (int j = 0; j < 6; j++)
@@ -62,7 +62,7 @@ int bdv_sheet(FILE *pdt, int k, int a)
   fputs("L  400  300  400 6200 0 3\n", fp);
   fputs("K  325 6000  150  150   90 2\n", fp);
   rp_pr(fp, a == 0 ? "《 ブ ロ ッ ク 分 割 図 》  %s時\n" : "《 ブ ロ ッ ク 浮 力 部 分  分 割 図 》  %s時\n",
-          bdv_tnm(k));
+          jkn_tnm(k));
   zm_view.t = 70;
   bdv_t2 = 50;
   bdv_ext();
@@ -157,10 +157,10 @@ static int wph_type(double d, double H)
 static double wph_len(int k, double h)
 {
   if (h <= 0.0)
-    err_endf("%s時の水深 (%.3f m) が正でないため、波圧作用高が求められません。", bdv_tnm(k), h);
-  double L = wav_lr(wl_sw[k], wav_l[k], wav_t[k], h, bdv_tnm(k));
+    err_endf("%s時の水深 (%.3f m) が正でないため、波圧作用高が求められません。", jkn_tnm(k), h);
+  double L = wav_lr(wl_sw[k], wav_l[k], wav_t[k], h, jkn_tnm(k));
   if (L <= 0.0)
-    err_endf("%s時の波長 (%.3f m) が正でないため、波圧作用高が求められません。", bdv_tnm(k), L);
+    err_endf("%s時の波長 (%.3f m) が正でないため、波圧作用高が求められません。", jkn_tnm(k), L);
   return L;
 }
 

@@ -1,4 +1,4 @@
-/* sheet.h: the state of the sheet being drawn: text size, vertex range, wave values and tide name */
+/* sheet.h: the state of the sheet being drawn: text size, vertex range and wave values */
 #pragma once
 
 extern int bdv_t2; /* text size of the element numbers */
@@ -22,5 +22,3 @@ struct bdv_wave_t {
 };
 extern bdv_wave_t bdv_wave;
 
-/* the tide as the sheets name it: "H.W.L.", "L.W.L.", "H.H.W.L." or the arbitrary tide's name */
-const char *bdv_tnm(int k);

@@ -370,3 +370,9 @@ int jkn_rd()
   jfp = nullptr;
   return 0;
 }
+
+const char *jkn_tnm(int t)
+{
+  static const char *const nm[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
+  return t < 3 ? nm[t] : tide_nm4;
+}

@@ -137,3 +137,7 @@ extern int tani_sw;
 
 /* loads QTVJKN.CAL from the working folder; returns 0, a bad file is fatal */
 int jkn_rd();
+
+/* the name of tide slot t (0..3) as the sheets and messages give it: "H.W.L.",
+   "L.W.L.", "H.H.W.L." or the arbitrary tide's name */
+const char *jkn_tnm(int t);

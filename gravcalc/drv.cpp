@@ -122,10 +122,8 @@ void sin_cls()
 static void nm_set()
 {
   static const char *cs[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
-  strcpy(tide_nm[0], "H.W.L.");
-  strcpy(tide_nm[1], "L.W.L.");
-  strcpy(tide_nm[2], "H.H.W.L.");
-  rp_sn(tide_nm[3], sizeof tide_nm[3], "%s", tide_nm4);
+  for (int t = 0; t < 4; ++t)
+    rp_sn(tide_nm[t], sizeof tide_nm[t], "%s", jkn_tnm(t));
   for (int k = 0; k < 4; ++k)
     strcpy(case_nm[k], cs[k]);
 }

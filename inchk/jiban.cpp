@@ -226,17 +226,11 @@ void chk_dimpt(FILE *fp)
   fputs("\n", fp);
 }
 
-static const char *hap_tnm(int t)
-{
-  static const char *const nm[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
-  return t < 3 ? nm[t] : tide_nm4;
-}
-
 void chk_hap_req()
 {
   for (int r = 0; r < 8; ++r)
     if (ken_sw[r / 2][r % 2] == 1) /* as chk_hap lists them */
-      hap_need(r / 2, r % 2, hap_tnm(r / 2));
+      hap_need(r / 2, r % 2, jkn_tnm(r / 2));
 }
 
 void chk_hap(FILE *fp)
@@ -248,7 +242,7 @@ void chk_hap(FILE *fp)
     if (ken_sw[r / 2][r % 2] != 1)
       continue;
     const hap_rec &h = hap_in[r];
-    rp_pr(fp, "   ◎ %s %s\n", hap_tnm(r / 2), pat[r % 2]);
+    rp_pr(fp, "   ◎ %s %s\n", jkn_tnm(r / 2), pat[r % 2]);
     fputs("     ◇ 波圧強度\n", fp);
     fputs("          No  作用レベル  作用レベル    波圧強度    波圧強度  \n", fp);
     fputs("                 上限        下限         上限        下限    \n", fp);

@@ -44,12 +44,6 @@ void kk_ln(FILE *fp, int x1, int y1, int x2, int y2)
   rp_pr(fp, "L %4d %4d %4d %4d %2d %2d\n", x1, y1, x2, y2, 0, 1);
 }
 
-const char *tide_of(int t)
-{
-  static const char *nm[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
-  return t < 3 ? nm[t] : tide_nm4;
-}
-
 /* the column rules, the outer lines down to Q and the five header rows */
 void kk_head(FILE *fp, bool wav, int Q)
 {
@@ -96,7 +90,7 @@ void kk_tide(FILE *fp)
     if (tide_use[i] != 1)
       continue;
     y += rh;
-    kk_txt(fp, 10, y - 5, rp_str("   %*s %+8.3f (m)", w, tide_of(i), tide_lv[i]));
+    kk_txt(fp, 10, y - 5, rp_str("   %*s %+8.3f (m)", w, jkn_tnm(i), tide_lv[i]));
   }
 }
 
@@ -240,7 +234,7 @@ void kk_drw(const char *nm, int j)
   kk_ln(fp, 0, m, 0, m - 2 * cs);
   kk_ln(fp, 0, m - 2 * cs, xr, m - 2 * cs);
   kk_ln(fp, xr, m - 2 * cs, xr, m);
-  kk_txt(fp, 10, m - cs / 2, rp_str(" 検討潮位：%s  %s", tide_of(j / 4), ks[j % 4]));
+  kk_txt(fp, 10, m - cs / 2, rp_str(" 検討潮位：%s  %s", jkn_tnm(j / 4), ks[j % 4]));
   kk_txt(fp, cx[10] - 3 * cs / 2, m + 2 * cs + 35, "安全率");
   for (int i = 0; i < nknt; ++i)
     kk_plane(fp, k, i, rp);
