@@ -46,8 +46,6 @@ static std::string dp_show(const std::string &p)
    is fatal before a file is made from it */
 static void dat_path_chk(const std::string &p)
 {
-  if (p.empty()) /* would name the export files ".SIN", ".KSN" in the working folder */
-    err_end("データパスファイル (DT_PATH) にデータパスがありません。");
   for (size_t i = 0; i < p.size(); ++i) {
     unsigned char c = p[i];
     if (c < 0x20 || c == 0x7F) /* a CR without its LF, a tab: part of no Windows name */
@@ -56,16 +54,9 @@ static void dat_path_chk(const std::string &p)
   if (p.size() > DAT_PATH_MAX) /* with ".SIN" it must fit the 512 bytes of a Windows path */
     err_endf("データパスファイル (DT_PATH) のデータパス (%s) が長すぎます（%zu バイトを超えています）。",
              dp_show(p).c_str(), DAT_PATH_MAX);
-  if (p.find_first_not_of(' ') == std::string::npos)
+  if (p.find_first_not_of(' ') == std::string::npos) /* empty too: the export files ".SIN", ".KSN" */
     err_end("データパスファイル (DT_PATH) にデータパスがありません。");
-  bool sep = false; /* the last character is a folder separator */
-  for (size_t i = 0; i < p.size(); ++i) {
-    unsigned char c = p[i];
-    sep = c == '\\' || c == '/';
-    if (plat_lead(c) && i + 1 < p.size())
-      ++i; /* 0x5C that ends a double-byte character (表, ソ) separates nothing */
-  }
-  if (sep) /* the file name itself would be the extension alone */
+  if (plat_slash(p).back() == '/') /* the file name itself would be the extension alone */
     err_endf("データパスファイル (DT_PATH) のデータパス (%s) がフォルダの区切りで終わっていて、ファイル名がありません。",
              dp_show(p).c_str());
 }

@@ -1,6 +1,7 @@
 /* plat.cpp: message box, progress lines, clock and files as on Windows */
 #include "platform/plat.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -196,23 +197,25 @@ static std::string find_entry(const std::string &dir, const std::string &name)
 }
 
 
-/* the Windows name with '/' for every backslash that is a character of its own
-   (0x5C also ends 表, ソ, 能 and 十), in the file system's UTF-8; false when the
-   bytes are not CP932 (a name made up of '?' could open another file) */
-static bool nm_sys(const char *name, std::string &out)
+std::string plat_slash(std::string_view name)
 {
   std::string p(name);
-  bool wide = false;
   for (size_t i = 0; i < p.size(); ++i) {
     unsigned char c = p[i];
     if (c == '\\')
       p[i] = '/';
-    else if (c >= 0x80) {
-      wide = true;
-      if (plat_lead(c))
-        ++i; /* its second byte is no separator */
-    }
+    else if (plat_lead(c))
+      ++i; /* its second byte is no separator */
   }
+  return p;
+}
+
+/* the Windows name in the file system's UTF-8; false when the bytes are not
+   CP932 (a name made up of '?' could open another file) */
+static bool nm_sys(const char *name, std::string &out)
+{
+  std::string p = plat_slash(name);
+  bool wide = std::any_of(p.begin(), p.end(), [](char c) { return (unsigned char)c >= 0x80; });
   if (wide)
     return cv_utf8(p, out, true);
   out = p;

@@ -6,6 +6,9 @@
 
 /* a first byte of a CP932 double-byte character */
 bool plat_lead(unsigned char c);
+/* the Windows name with '/' for every backslash that is a character of its own
+   (0x5C also ends 表, ソ, 能 and 十) */
+std::string plat_slash(std::string_view name);
 
 /* CP932 bytes to UTF-8; a byte sequence that is not CP932 becomes '?' */
 std::string plat_utf8(std::string_view cp932);
