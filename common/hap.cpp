@@ -18,8 +18,23 @@ struct hap_f {
   char buf[256];
 };
 
-static bool blank(const char *s);
-static bool tail_blank(hap_f &r);
+static bool blank(const char *s)
+{
+  while (*s == ' ' || *s == '\t' || *s == '\r')
+    ++s;
+  return *s == '\0';
+}
+
+/* true when only empty lines remain */
+static bool tail_blank(hap_f &r)
+{
+  char buf[256];
+  for (int ln = r.ln + 1; ln_get(buf, r.fp, hap_fn, ln); ++ln) {
+    if (!blank(buf))
+      return false;
+  }
+  return true;
+}
 
 static const char *nxt(hap_f &r)
 {
@@ -45,24 +60,6 @@ static void chk(int ln, const char *what, int v, int lo, int hi)
   if (v < lo || v > hi)
     err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", hap_fn, ln, what, v, lo,
              hi);
-}
-
-static bool blank(const char *s)
-{
-  while (*s == ' ' || *s == '\t' || *s == '\r')
-    ++s;
-  return *s == '\0';
-}
-
-/* true when only empty lines remain */
-static bool tail_blank(hap_f &r)
-{
-  char buf[256];
-  for (int ln = r.ln + 1; ln_get(buf, r.fp, hap_fn, ln); ++ln) {
-    if (!blank(buf))
-      return false;
-  }
-  return true;
 }
 
 int hap_rd(bool need)
