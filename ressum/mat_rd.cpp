@@ -22,21 +22,23 @@ std::vector<mat_rec> mtm[MAT_PAIRS];
 int pr_n, pr_j;
 
 /* one input file and the number of the line last read; eol when its writer
-   ends every line, so that a last line without its end was cut */
+   ends every line, so that a last line without its end was cut; emp when an
+   empty field reads 0 (a file that another program completes) */
 struct mat_in {
   FILE *fp;
   const char *fn;
   int ln;
-  bool eol;
+  bool eol, emp;
   char buf[256];
 };
 
-static void in_open(mat_in &r, const char *fn, const char *msg, bool eol = false)
+static void in_open(mat_in &r, const char *fn, const char *msg, bool eol, bool emp)
 {
   r.fp = plat_open(fn, "rt");
   r.fn = fn;
   r.ln = 0;
   r.eol = eol;
+  r.emp = emp;
   if (!r.fp)
     err_end(msg);
 }
@@ -50,29 +52,73 @@ static const char *nxt(mat_in &r)
   return r.buf;
 }
 
-/* line s, just read, is the file's last and has no line end: a file cut there
-   would read its missing fields as 0 and a cut last field as a shorter number;
-   only a front end's file may end so, with need fields at least */
-static void cut_chk(const mat_in &r, const char *s, int need)
+static bool blank(const char *s)
 {
-  if (!feof(r.fp))
-    return;
+  while (*s == ' ' || *s == '\t' || *s == '\r')
+    ++s;
+  return *s == '\0';
+}
+
+/* the fields of a line as csv_split splits it: at commas, quotes skipped */
+static std::vector<std::string> csv_flds(const char *line, const char *fn, int ln)
+{
   int nf = 1;
-  for (const char *c = s; *c; ++c)
-    nf += *c == ',';
+  for (const char *s = line; *s; ++s)
+    nf += *s == ',';
+  if (nf > CSV_MAX)
+    err_endf("データファイル (%s) の %d 行目：項目数 %d が %d を超えています。", fn, ln, nf, CSV_MAX);
+  std::vector<std::string> fl(1);
+  for (const char *s = line; *s; ++s) {
+    if (*s == ',')
+      fl.emplace_back();
+    else if (*s != '"')
+      fl.back() += *s;
+  }
+  for (const std::string &f : fl)
+    if (f.size() > 31) /* a cut field would be a wrong number */
+      err_endf("データファイル (%s) の %d 行目：値「%s」が 31 文字を超えています。", fn, ln, f.c_str());
+  return fl;
+}
+
+/* line s, just read, into v by lay ('i' a whole number, 'd' a real), as the
+   condition files are read: a field less, or one more but the empty one of a
+   trailing comma, would read as 0 or be dropped; a blank line is none that
+   its writer wrote */
+static void fld_rd(const mat_in &r, const char *s, const char *lay, double *v)
+{
+  int need = (int)strlen(lay);
+  if (blank(s))
+    err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
+  std::vector<std::string> fl = csv_flds(s, r.fn, r.ln);
+  int nf = (int)fl.size();
+  if (nf == need + 1 && blank(fl.back().c_str()))
+    --nf; /* a trailing comma */
   if (nf < need)
     err_endf("データファイル (%s) の %d 行目が途中で切れています（%d 項目のはずが %d 項目です）。", r.fn, r.ln, need,
              nf);
-  if (r.eol)
+  if (nf > need)
+    err_endf("データファイル (%s) の %d 行目：項目数 %d が %d を超えています。", r.fn, r.ln, nf, need);
+  if (r.eol && feof(r.fp)) /* every field there, the last perhaps read short */
     err_endf("データファイル (%s) の %d 行目が途中で切れています（行末の改行がありません）。", r.fn, r.ln);
+  for (int i = 0; i < need; ++i) {
+    const char *f = fl[i].c_str();
+    if (r.emp && blank(f)) {
+      v[i] = 0.0;
+    } else if (lay[i] == 'i') {
+      int n;
+      num_scan(f, &n, 1, r.fn, r.ln); /* "2.9" is no tide, case or code */
+      v[i] = n;
+    } else {
+      num_scan(f, v + i, 1, r.fn, r.ln);
+    }
+  }
 }
 
-/* the next line split */
-static const double *nxt_v(mat_in &r, double *v, int need)
+/* the next line split by lay */
+static const double *nxt_v(mat_in &r, const char *lay, double *v)
 {
   const char *s = nxt(r); /* before r.ln is passed on */
-  cut_chk(r, s, need);
-  csv_split(s, v, r.fn, r.ln);
+  fld_rd(r, s, lay, v);
   return v;
 }
 
@@ -100,25 +146,9 @@ int csv_split(const char *line, double *out, const char *fn, int ln)
 {
   for (int i = 0; i < CSV_MAX; ++i)
     out[i] = 0.0; /* a field the line lacks is not the previous line's */
-  int nf = 1;
-  for (const char *s = line; *s; ++s)
-    nf += *s == ',';
-  if (nf > CSV_MAX)
-    err_endf("データファイル (%s) の %d 行目：項目数 %d が %d を超えています。", fn, ln, nf, CSV_MAX);
-  std::string f;
   int n = 0;
-  for (const char *s = line;; ++s) {
-    if (*s == ',' || *s == '\0') {
-      if (f.size() > 31) /* a cut field would be a wrong number */
-        err_endf("データファイル (%s) の %d 行目：値「%s」が 31 文字を超えています。", fn, ln, f.c_str());
-      out[n++] = num_atof(f.c_str(), fn, ln);
-      f.clear();
-      if (*s == '\0')
-        break;
-    } else if (*s != '"') {
-      f += *s;
-    }
-  }
+  for (const std::string &f : csv_flds(line, fn, ln))
+    out[n++] = num_atof(f.c_str(), fn, ln);
   return 0;
 }
 
@@ -137,10 +167,13 @@ void mat_ken()
   fclose(fp);
 }
 
+/* the lines of QTVXYZ.DAT that give the counts of QTVCHK.DAT */
+constexpr int XYZ_KNT = 3, XYZ_JIB = 4;
+
 int mat_xyz()
 {
   mat_in r;
-  in_open(r, "QTVXYZ.DAT", "Tovarnデータファイル [QTVXYZ.DAT] がオープンできません");
+  in_open(r, "QTVXYZ.DAT", "Tovarnデータファイル [QTVXYZ.DAT] がオープンできません", false, false);
   ket_ = nxt_i(r);
   rng(r, "小数点以下の桁数", ket_, 0, 3); /* the page boxes hold three decimals */
   njib_ = nxt_i(r);
@@ -219,16 +252,16 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
     m.k[sl] = (int)hd[1];
   }
   for (int q = 0; q < knt_; ++q) {
-    nxt_v(r, v, 2);
+    nxt_v(r, "dd", v);
     for (mat_rec &m : pr)
       m.px[q] = v[0], m.pz[q] = v[1];
   }
   for (int q = 0; q < knt_; ++q) {
-    nxt_v(r, v, 4);
+    nxt_v(r, "dddd", v);
     for (mat_rec &m : pr)
       m.fs[sl][q] = v[0], m.fsa[sl][q] = v[1], m.fo[sl][q] = v[2], m.foa[sl][q] = v[3];
   }
-  nxt_v(r, v, 3);
+  nxt_v(r, "ddd", v);
   for (mat_rec &m : pr) {
     m.sfv[0] = v[0];
     m.sp[sl][0] = v[1];
@@ -237,23 +270,44 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
     m.nsf = 1;
   }
   for (int s = 0; s < jib_; ++s)
-    jib_ln(pr[s], sl, nxt_v(r, v, 10));
+    jib_ln(pr[s], sl, nxt_v(r, "iddddddddd", v)); /* code, three triples */
+}
+
+/* the head of QTVCHK.DAT states the planes and sections gravcalc wrote: read
+   with counts the front end gave otherwise, every line after would be read
+   as another; the name that follows is not read */
+static void chk_cnt(const mat_in &r)
+{
+  if (blank(r.buf))
+    err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
+  int n[2];
+  const char *nm;
+  num_scan(r.buf, n, 2, r.fn, r.ln, &nm);
+  const struct {
+    int ln, v;
+    const char *what;
+  } xyz[2] = {{XYZ_KNT, knt_, "検討点数"}, {XYZ_JIB, jib_, "地盤データ数"}};
+  for (int i = 0; i < 2; ++i)
+    if (xyz[i].v != n[i])
+      err_endf("データファイル (QTVXYZ.DAT) の %d 行目：%s の値 %d が計算結果ファイル (%s) の %d と異なります。",
+               xyz[i].ln, xyz[i].what, xyz[i].v, r.fn, n[i]);
 }
 
 void mat_chk()
 {
   mat_in r;
-  in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません", true);
+  in_open(r, "QTVCHK.DAT", "計算結果ファイル[QTVCHK.DAT]がオープンできません", true, false);
   mat_alc();
-  if (ln_get(r.buf, r.fp, r.fn, 1)) /* the writer's head: its counts are not used */
+  if (ln_get(r.buf, r.fp, r.fn, 1)) { /* the writer's head */
     r.ln = 1;
+    chk_cnt(r);
+  }
   int p = 0;
   pr_j = 0;
   double hd[CSV_MAX];
   while (ln_get(r.buf, r.fp, r.fn, r.ln + 1)) {
     ++r.ln;
-    cut_chk(r, r.buf, 4);
-    csv_split(r.buf, hd, r.fn, r.ln);
+    fld_rd(r, r.buf, "iiid", hd); /* tide, case, standard, tide level */
     rng(r, "潮位番号", hd[0], 0, 3); /* both index the name tables */
     rng(r, "ケース番号", hd[1], 0, 3);
     if (pr_j == 1 && (int)hd[0] != mtm[p][0].tide) { /* a tide of one case */
@@ -287,13 +341,13 @@ static bool hsk_find(int tide, int k, int &p, int &sl)
 int mat_hsk()
 {
   mat_in r;
-  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true);
+  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true, true);
   for (int i = 0; i < 2; ++i) /* column line and run line */
     if (ln_get(r.buf, r.fp, r.fn, r.ln + 1))
       ++r.ln;
   double v[CSV_MAX];
   for (int i = 0; i < hsk_n; ++i) {
-    nxt_v(r, v, ptn_ == 0 ? 14 : 16);
+    nxt_v(r, "iiidddddddddddddd", v); /* tide, case, section; the loads and results */
     int p, sl;
     if (!hsk_find(to_i(v[0]), to_i(v[1]), p, sl))
       err_end("計算結果データと偏心傾斜荷重データが矛盾しています。");
@@ -330,14 +384,14 @@ int mat_hsk()
 void mat_kkk()
 {
   mat_in r;
-  in_open(r, "QTVKKK.DAT", "「まとめ」データファイル [QTVKKK.DAT] がオープンできません");
+  in_open(r, "QTVKKK.DAT", "「まとめ」データファイル [QTVKKK.DAT] がオープンできません", false, true);
   txt_cut(kkk_tnm, nxt(r), 15);
   double v[CSV_MAX];
   for (int p = 0; p < pr_n; ++p)
     for (mat_rec &m : mtm[p]) {
       nxt(r); /* the front end's own heading */
       for (int sl = 0; sl < 2; ++sl) {
-        nxt_v(r, v, 6);
+        nxt_v(r, "dddddd", v);
         for (int k = 0; k < 3; ++k)
           m.slf[sl][k] = v[2 * k], m.slfa[sl][k] = v[2 * k + 1];
       }

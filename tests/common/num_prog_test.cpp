@@ -132,7 +132,8 @@ std::vector<bad_in> bad_cases()
   for (const char *v : {"nan", "inf", "1e999", "", "abc", "1.2x", "1.2O"}) {
     std::string t = v;
     for (const site &s : sites)
-      if (!(s.res && t.empty())) /* an empty CSV field reads 0 */
+      /* an empty field of a file that another program completes reads 0 */
+      if (!(t.empty() && s.res && std::string(s.fn) != "QTVCHK.DAT"))
         cs.push_back({std::string(s.fn) + " " + v, s.res, s.fn, [s, t] {
                       set_fld(s.fn, s.ln, s.fld, t);
                       return num_msg(s.fn, s.ln, t);
@@ -251,7 +252,7 @@ std::vector<bad_in> bad_cases()
                   return cut_msg("QTVCHK.DAT", cut_last("QTVCHK.DAT", 5), 10, 5);
                 }});
   cs.push_back({"QTVHSK.DAT cut in its last line", true, "", [] {
-                  return cut_msg("QTVHSK.DAT", cut_last("QTVHSK.DAT", 8), 14, 8);
+                  return cut_msg("QTVHSK.DAT", cut_last("QTVHSK.DAT", 8), 17, 8);
                 }});
   /* every field there, the line end not: the last one read short ("251.7" of 251.775) */
   for (size_t k : {1, 2, 4})

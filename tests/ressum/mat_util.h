@@ -35,8 +35,13 @@ inline std::string crlf_lines(const std::vector<std::string> &ln)
 
 inline void wr_lines(const std::string &path, const std::vector<std::string> &ln) { wr_file(path, crlf_lines(ln)); }
 
+/* the planes and sections of the last QTVXYZ.DAT: QTVCHK.DAT's head states
+   them, as the front end's and gravcalc's counts agree */
+inline int xyz_knt = 1, xyz_jib = 0;
+
 inline void wr_xyz(int ket, int njib, int knt, int jib, int ptn, int hsk_n)
 {
+  xyz_knt = knt, xyz_jib = jib;
   wr_lines("QTVXYZ.DAT", {std::to_string(ket), std::to_string(njib), std::to_string(knt), std::to_string(jib),
                           std::to_string(ptn), "T-01", "26", "4", "1", "9", "7", "3", std::to_string(hsk_n)});
 }
@@ -56,7 +61,7 @@ inline std::vector<std::string> chk_blk(int tide, int k, double tlv, int knt, do
 
 inline void wr_chk(const std::vector<std::vector<std::string>> &blk)
 {
-  std::vector<std::string> ln{"   2,   1,\"T-01\""};
+  std::vector<std::string> ln{fmt("%4d,%4d,\"T-01\"", xyz_knt, xyz_jib)};
   for (const auto &b : blk)
     ln.insert(ln.end(), b.begin(), b.end());
   wr_lines("QTVCHK.DAT", ln);

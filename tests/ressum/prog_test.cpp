@@ -1,6 +1,7 @@
 /* ressum as a whole program: the examples, missing files and refused input */
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "tests/ressum/mat_util.h"
 
@@ -108,6 +109,108 @@ TEST_F(Ressum, RefusedInputIsFatal)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "Message: " + U8(c.msg) + "\n");
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+}
+
+/* every line of the four files, the inner ones as the last: a line other than
+   its writer writes is refused, naming the file and the line, before the first
+   page, so that the previous run's pages stay; the forms its writers may leave
+   read as before, page for page */
+TEST_F(Ressum, EveryLineReadAsWritten)
+{
+  const std::string gd = EXAMPLES_DIR "/../tests/golden/ressum/caisson-breakwater/in/";
+  std::map<std::string, std::string> in, out; /* inputs, and the pages of a run on them */
+  for (const std::string &d : {std::string(EXAMPLES_DIR "/caisson-breakwater/"), gd})
+    for (const auto &e : fs::directory_iterator(d))
+      if (e.path().filename() != "README.md")
+        in[e.path().filename().string()] = rd_file(e.path().string());
+  in["KENTOH"] = "0       \r\nSec.    \r\n";
+  for (const auto &[nm, b] : in)
+    wr_file(nm, b);
+  run_res r0 = run_exe(RESSUM_EXE);
+  ASSERT_EQ(r0.code, 0) << r0.err;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (!in.count(nm) && nm != "mode.flg")
+      out[nm] = rd_file(nm);
+  }
+  ASSERT_EQ(out.size(), 9u); /* QTVMATOM.PDT and 8 pages */
+  auto set = [](std::string t) { return [t](const std::string &) { return t; }; };
+  auto add = [](std::string t) { return [t](const std::string &l) { return l + t; }; };
+  struct {
+    const char *what, *fn;
+    int ln;
+    std::function<std::string(const std::string &)> ed; /* the line's new text from the old */
+    const char8_t *msg; /* nullptr: the pages as before */
+  } cs[] = {
+      /* QTVCHK.DAT: gravcalc's file, every field written */
+      {"comma decimal for a sliding factor", "QTVCHK.DAT", 5, set("   1,107,   1.200,   4.512,   1.200"),
+       u8"データファイル (QTVCHK.DAT) の 5 行目：項目数 5 が 4 を超えています。"},
+      {"ground line cut to 9 fields", "QTVCHK.DAT", 8,
+       set("0, -11.500, 745.210, 321.874,   0.000,   0.000,   0.000,   0.000,   0.000"),
+       u8"データファイル (QTVCHK.DAT) の 8 行目が途中で切れています（10 項目のはずが 9 項目です）。"},
+      {"point line of one value", "QTVCHK.DAT", 12, set("   0.000"),
+       u8"データファイル (QTVCHK.DAT) の 12 行目が途中で切れています（2 項目のはずが 1 項目です）。"},
+      {"fraction in a ground code", "QTVCHK.DAT", 9,
+       set("2.9, -11.500, 745.210, 321.874,   0.000,   0.000,   0.000, -14.000, 612.305, 268.140"),
+       u8"ファイル (QTVCHK.DAT) の 9 行目の数値が正しくありません。(2.9)"},
+      {"fraction in a case number", "QTVCHK.DAT", 10, set("   0, 1.5,   0,   1.800"),
+       u8"ファイル (QTVCHK.DAT) の 10 行目の数値が正しくありません。(1.5)"},
+      {"empty field", "QTVCHK.DAT", 7, set(" -10.000,, 500.000"),
+       u8"ファイル (QTVCHK.DAT) の 7 行目の数値が正しくありません。()"},
+      {"blank line between cases", "QTVCHK.DAT", 10, set(""), u8"データファイル (QTVCHK.DAT) の 10 行目が空行です。"},
+      {"trailing comma", "QTVCHK.DAT", 5, add(","), nullptr},
+      {"trailing blanks", "QTVCHK.DAT", 8, add("   "), nullptr},
+      /* QTVHSK.DAT: completed by another program, an empty field reads 0 */
+      {"comma decimal for F", "QTVHSK.DAT", 3,
+       set("0,0,0,1.800,2712.400,1268.500,16.000,13.158,4.386,3.614,412.356,0.000,1.200,1,500,0.000,0.000,45"),
+       u8"データファイル (QTVHSK.DAT) の 3 行目：項目数 18 が 17 を超えています。"},
+      {"line without its angle", "QTVHSK.DAT", 4,
+       set("0,1,0,1.800,3245.800,-612.300,16.000,16.000,7.214,0.786,298.730,106.995,1.200,2.935,0.000,0.000"),
+       u8"データファイル (QTVHSK.DAT) の 4 行目が途中で切れています（17 項目のはずが 16 項目です）。"},
+      {"fraction in a section", "QTVHSK.DAT", 5,
+       set("0,2,0.5,1.800,3010.600,301.100,16.000,15.212,5.071,2.929,376.420,0.000,1.000,1.152,0.000,0.000,45"),
+       u8"ファイル (QTVHSK.DAT) の 5 行目の数値が正しくありません。(0.5)"},
+      {"empty fields and a trailing comma", "QTVHSK.DAT", 3,
+       set("0,0,0,1.800,2712.400,1268.500,16.000,13.158,4.386,3.614,412.356,,1.200,1.846,,0.000,45,"), nullptr},
+      /* QTVKKK.DAT: the front end's file, an empty field reads 0 */
+      {"value line of four values", "QTVKKK.DAT", 3, set("1.452,1.200,1.386,1.300"),
+       u8"データファイル (QTVKKK.DAT) の 3 行目が途中で切れています（6 項目のはずが 4 項目です）。"},
+      {"comma decimal for a slip factor", "QTVKKK.DAT", 16, set("1.452,1.200,1,341,1.300,1.312,1.300"),
+       u8"データファイル (QTVKKK.DAT) の 16 行目：項目数 7 が 6 を超えています。"},
+      {"blank value line", "QTVKKK.DAT", 17, set(""), u8"データファイル (QTVKKK.DAT) の 17 行目が空行です。"},
+      {"empty fields", "QTVKKK.DAT", 3, set("1.452,1.200,1.386,1.300,,"), nullptr},
+      /* QTVXYZ.DAT: its counts for QTVCHK.DAT, whose head states gravcalc's */
+      {"a plane more", "QTVXYZ.DAT", 3, set("3"),
+       u8"データファイル (QTVXYZ.DAT) の 3 行目：検討点数 の値 3 が計算結果ファイル (QTVCHK.DAT) の 2 と異なります。"},
+      {"a ground line less", "QTVXYZ.DAT", 4, set("1"),
+       u8"データファイル (QTVXYZ.DAT) の 4 行目：地盤データ数 の値 1 が計算結果ファイル (QTVCHK.DAT) の 2 と異なります。"},
+  };
+  const std::string prev = "前回の結果\r\n"; /* what a page of the run before holds */
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove_all(e.path());
+    for (const auto &[nm, b] : in)
+      wr_file(nm, b);
+    for (const auto &o : out)
+      wr_file(o.first, prev);
+    wr_file("mode.flg", "0\r\n");
+    set_line(c.fn, c.ln, c.ed(get_line(c.fn, c.ln)));
+    run_res r = run_exe(RESSUM_EXE);
+    EXPECT_EQ(r.code, c.msg ? 1 : 0);
+    EXPECT_EQ(r.err, c.msg ? "Message: " + U8(c.msg) + "\n" : "");
+    EXPECT_EQ(rd_file("mode.flg"), c.msg ? "-1\r\n" : "0\r\n");
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(".")) {
+      std::string nm = e.path().filename().string();
+      if (in.count(nm) || nm == "mode.flg")
+        continue;
+      ASSERT_TRUE(out.count(nm)) << nm;
+      EXPECT_TRUE(rd_file(nm) == (c.msg ? prev : out[nm])) << nm;
+      ++n;
+    }
+    EXPECT_EQ(n, (int)out.size());
   }
 }
 

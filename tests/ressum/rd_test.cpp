@@ -265,7 +265,7 @@ TEST_F(MatRd, SlipFactorsAndLabels)
   for (int r = 0; r < 4; ++r) {
     ln.push_back("heading " + std::to_string(r));
     ln.push_back(fmt("%d.1,1.2,%d.3,1.3,%d.5,1.0", r, r, r));
-    ln.push_back(fmt("0,0,%d.2,1.3", r)); /* slot 1: circular only */
+    ln.push_back(fmt("0,0,%d.2,1.3,,", r)); /* slot 1: circular only, the rest empty */
     for (int i = 0; i < 10; ++i)
       ln.push_back(i == 7 && r == 3 ? lng : lab_of(r, i));
   }
