@@ -80,7 +80,10 @@ static void rd_arr(blk_in &r, T *out, int n, int per_line)
 /* lines common to every kind: sub-kind through centre of gravity */
 static void rd_head(blk_in &r, blk_rec &k)
 {
-  rd_h(r, &k.sub, 1);
+  int sub = rd_1(r);
+  if (k.kind == 2 || k.kind == 3) /* below 1 the body would stand off by a footing nothing draws */
+    chk(r.ln, "フーチング形状", sub, 1, 7);
+  k.sub = (short)sub;
   rd_h(r, &k.aux_no, 1);
   txt_cut(k.name, nxt(r), sizeof k.name - 1);
   rd_v(r, &k.x0, 1);

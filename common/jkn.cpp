@@ -338,6 +338,85 @@ static void jkn_tail()
     jkn_rng("その他外力の数", ext_n[s / 2][s % 2], 0, EXT_MAX);
 }
 
+/* A switch that more than one place reads, refused outside the values every reader
+   takes alike: beyond them one stage computes with one meaning while its chapter,
+   the check list or another program shows the other.  ln is the line of the value. */
+static void jkn_sw(int ln, const char *what, int v, int lo, int hi)
+{
+  if (v < lo || v > hi)
+    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", ln, what, v,
+             lo, hi);
+}
+
+/* the same for one slot of a per-tide or per-case line, named after the slot */
+static void jkn_sw_s(int ln, const char *what, const char *slot, int v, int lo, int hi)
+{
+  char nm[96];
+  rp_sn(nm, sizeof nm, "%s（%s）", what, slot);
+  jkn_sw(ln, nm, v, lo, hi);
+}
+
+/* the wave switches of a slot whose cases are computed and listed */
+static void jkn_sw_wav(int ln_wl, int ln_shog, const char *slot, int wl, int shog)
+{
+  jkn_sw_s(ln_wl, "波長ＳＷ", slot, wl, 0, 1);       /* the length used: "not 0"; the list: "= 0", "= 1" */
+  if (kijun == 1)                                     /* only the harbour formulas read it */
+    jkn_sw_s(ln_shog, "衝撃砕波力の考慮", slot, shog, 0, 1); /* the stage "= 1", the list "= 0" */
+}
+
+/* the limit-state sets, read only when their passes run */
+static void jkn_sw_gen()
+{
+  static const char *const nm[4] = {"終局限界 H.W.L.", "終局限界 L.W.L.", "使用限界 H.W.L.", "使用限界 L.W.L."};
+  for (int s = 0; s < 4; ++s)
+    if (gen_in.tide_use[s] != 2)
+      jkn_sw_wav(219, 220, nm[s], gen_in.wl_sw[s], gen_in.shog_sw[s]);
+  jkn_sw(231, "岩着構造物（終局／使用限界）", gen_in.opt[2], 1, 2);
+  for (int k = 0; k < genh_in.ncase; ++k) {
+    char nm[32];
+    rp_sn(nm, sizeof nm, "疲労ケース %d", k + 1);
+    if (genh_in.tide_use[k] != 2)
+      jkn_sw_wav(264 + k / 8, 266 + k / 8, nm, genh_in.wl_sw[k], genh_in.shog_sw[k]);
+  }
+  jkn_sw(280, "岩着構造物（疲労限界）", genh_in.opt[2], 1, 2);
+}
+
+static void jkn_sw_chk()
+{
+  jkn_sw(6, "設計基準", kijun, 1, 2);            /* other than 1 is fishing port, but one drawing asks "= 2" */
+  for (int t = 0; t < 4; ++t)                    /* slots 4 to 7 no program reads */
+    jkn_sw_s(7, "潮位の使用", jkn_tnm(t), tide_use[t], 1, 2); /* the case loop "not 2", the sheets "= 1" */
+  jkn_sw(9, "消波工の有無", shoha_sw, 1, 3);     /* the formulas and blockdiv: 1 and 3; the list and summary: 2 */
+  jkn_sw(11, "岩着構造物", gan_sw, 1, 2);        /* the buoyancy "not 1", the uplift "= 2" */
+  for (int t = 0; t < 4; ++t)
+    if (tide_use[t] == 1)
+      jkn_sw_wav(32, 34, jkn_tnm(t), wl_sw[t], shog_sw[t]);
+  jkn_sw(203, "限界状態時外力", gen_sw, 0, 1);   /* gravcalc "not 0", inchk "= 1" */
+  if (gen_sw == 1)
+    jkn_sw_gen();
+  for (int i = 0; i < ndan; ++i) {
+    char nm[32];
+    rp_sn(nm, sizeof nm, "地盤 %d の地盤種別", i + 1);
+    jkn_sw(47 + 20 * i, nm, jiban[i].kind, 1, 5); /* the bearing skips it, the list calls it SCP */
+    if (jiban[i].kind == 1 || jiban[i].kind == 2 || jiban[i].kind == 4) {
+      rp_sn(nm, sizeof nm, "地盤 %d のφを求める式", i + 1);
+      jkn_sw(57 + 20 * i, nm, jiban[i].phi_eq, 1, 6); /* computed from N, listed as given */
+    }
+  }
+  jkn_sw(320, "揚圧力その２", upl_sw2, 0, 2);     /* the chapter asks "= 2", the stage takes 2 as other */
+  jkn_sw(320, "裏込め土圧（支持力計算）", bf_sw, 0, 1);        /* the stage "= 1", the list "= 0" */
+  jkn_sw(321, "偏心量 e<0 の場合の分散角", e_neg_ang, 0, 1); /* likewise */
+  jkn_sw(321, "背面側分散角", back_ang, 0, 1);               /* likewise */
+  if (kijun != 1) { /* only the fishing-port formulas compute with these */
+    jkn_sw(322, "直立消波ブロック波圧式", slp_sw[0], 0, 1);
+    jkn_sw(322, "設計潮位より上の検討面の揚圧力", upl_abv, 0, 1);
+    jkn_sw(764, "波圧式での「波の谷」検討", tani_sw, 0, 1);
+  }
+  jkn_sw(324, "波圧強度", hap_sw, 0, 1);         /* gravcalc "not 0", blockdiv and inchk "= 1" */
+  jkn_sw(350, "上部斜面堤波圧式", slope_sw, 0, 1);   /* the pressure "= 1", the stability "not 0" */
+  jkn_sw(358, "波圧作用下端高", hap_lo_sw, 0, 1);    /* the cut "= 1", the list "= 0" */
+}
+
 int jkn_rd()
 {
   jfp = plat_open("qtvjkn.cal", "rt");
@@ -368,6 +447,7 @@ int jkn_rd()
   jkn_i(tani_sw);
   fclose(jfp);
   jfp = nullptr;
+  jkn_sw_chk();
   return 0;
 }
 

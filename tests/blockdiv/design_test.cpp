@@ -122,7 +122,7 @@ TEST_F(BdvQuakeTide, SlopedLineWithoutAWaveLiesAtTheTide)
 {
   ASSERT_EQ(run("2").code, 0);
   std::string level = rd_file("QTV_DV21.CSV");
-  run_res r = run("0");
+  run_res r = run("1"); /* founded on rock, the crown not reached */
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_EQ(rd_file("QTV_DV21.CSV"), level);
   std::string f = rd_file("B_FRKDV2.PZK");
@@ -134,7 +134,7 @@ TEST_F(BdvQuakeTide, SlopedLineWithoutAWaveLiesAtTheTide)
 TEST_F(BdvQuakeTide, TypeZeroWaveWithoutPeriodFails)
 {
   set_line("QTVJKN.CAL", 20, "1.00,1.00,1.00,0.00,0.00,0.00,0.00,0.00");
-  run_res r = run("0");
+  run_res r = run("1");
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, U8(u8"error: H.H.W.L.時の波長が計算できません。(周期 T=0 s, 水深 h=10 m)\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");

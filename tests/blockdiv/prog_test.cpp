@@ -168,7 +168,7 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
 {
   copy_ex("caisson-breakwater");
   fs::remove("QTVHAP.CAL");
-  set_line("QTVJKN.CAL", 324, "2"); /* hap_sw 2: the distributions are not used here */
+  set_line("QTVJKN.CAL", 324, "0"); /* hap_sw 0: the computed wave, no distributions */
   run_res r = run_exe(BLOCKDIV_EXE);
   EXPECT_EQ(r.code, 0) << r.err;
   set_line("QTVJKN.CAL", 324, "1");
@@ -204,7 +204,7 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
       {"the crests given, no trough", "1", "1", "1,1,1,1", "0\n0\n0.0,0\n2\n0\n0.0,0\n", nullptr},
       {"the L.W.L. crest lost", "1", "1", "1,1,1,1", "0\n0\n0.0,0\n", "L.W.L."},
       {"the L.W.L. crest lost, its case off", "1", "1", "2,1,1,1", "0\n0\n0.0,0\n", nullptr},
-      {"switch 2: the distributions are not used here", "2", "1", "1,1,1,1", "", nullptr},
+      {"switch 0: the computed wave", "0", "1", "1,1,1,1", "", nullptr},
   };
   int n = 0;
   for (const crest_case &c : cases) {

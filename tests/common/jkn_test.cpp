@@ -81,6 +81,15 @@ std::vector<std::pair<int, std::string>> full_file()
            {363, "1,2,3,4,5,6,7,8"},
            {322, "32200,32201,32202,322.03"}, {358, "35800,358.01"}, {359, "35900,359.01"}})
     ln.push_back(p);
+  /* switches refused outside their values: valid ones, other than 0 where they can be.
+     Slots 4..7, the wave switches of a tide not examined (1, 3), the formula of phi of
+     a clay or SCP section (1, 2) and the sets of a run without limit states keep theirs. */
+  for (auto &p : std::vector<std::pair<int, std::string>>{
+           {6, "2"}, {7, "1,2,1,2,704,705,706,707"}, {9, "3"}, {11, "1"}, {32, "1,3201,0,3203,3204,3205,3206,3207"},
+           {203, "0"}, {47, "1"}, {57, "6"}, {67, "3"}, {87, "5"}, {107, "2"}, {117, "1"}, {127, "4"}, {137, "5"},
+           {320, "2,32001,1,32003"}, {321, "1,1,32102,32103"}, {322, "1,32201,1,322.03"}, {324, "1"}, {350, "1"},
+           {358, "1,358.01"}, {764, "1"}})
+    ln.push_back(p);
   return ln;
 }
 
@@ -119,12 +128,12 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
     ck(ix("gen_in.opt", k), gen_in.opt[k], iv(229 + k, 0));
     ck(ix("genh_in.opt", k), genh_in.opt[k], iv(278 + k, 0));
   }
-  ck("kijun", kijun, iv(6, 0));
-  ck("shoha_sw", shoha_sw, iv(9, 0));
+  ck("kijun", kijun, 2);
+  ck("shoha_sw", shoha_sw, 3);
   ck("soi_sw", soi_sw, iv(10, 0));
-  ck("gan_sw", gan_sw, iv(11, 0));
+  ck("gan_sw", gan_sw, 1);
   for (int t = 0; t < 8; ++t) {
-    ck(ix("tide_use", t), tide_use[t], iv(7, t));
+    ck(ix("tide_use", t), tide_use[t], t < 4 ? 1 + t % 2 : iv(7, t));
     ck(ix("saiha_sw", t), saiha_sw[t], iv(8, t));
     for (int c = 0; c < 4; ++c) {
       ck(ix("ken_sw", t, c), ken_sw[t][c], iv(12 + t, c));
@@ -137,7 +146,7 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
     ck(ix("gl_hb", t), gl_hb[t], dv(25, t));
     ck(ix("alp1", t), alp1[t], dv(29, t));
     ck(ix("kh", t), kh[t], dv(30, t));
-    ck(ix("wl_sw", t), wl_sw[t], iv(32, t));
+    ck(ix("wl_sw", t), wl_sw[t], t == 0 ? 1 : t == 2 ? 0 : iv(32, t));
     ck(ix("wav_l", t), wav_l[t], dv(33, t));
     ck(ix("shog_sw", t), shog_sw[t], iv(34, t));
     ck(ix("alp2", t), alp2[t], dv(281, t));
@@ -176,7 +185,8 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
     const jib_rec &j = jiban[i];
     int b = 47 + 20 * i;
     std::string p = ix("jiban", i) + ".";
-    ck(p + "kind", j.kind, iv(b, 0));
+    const int kind[5] = {1, 3, 5, 2, 4};
+    ck(p + "kind", j.kind, kind[i]);
     for (int c = 0; c < 2; ++c) {
       ck(p + ix("ga", c), j.ga[c], dv(b + 1, c));
       ck(p + ix("gb", c), j.gb[c], dv(b + 2, c));
@@ -189,7 +199,8 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
     ck(p + "beta", j.beta, dv(b + 5, 0));
     ck(p + "phi", j.phi, dv(b + 8, 0));
     ck(p + "n_avg", j.n_avg, dv(b + 9, 0));
-    ck(p + "phi_eq", j.phi_eq, iv(b + 10, 0));
+    const int phi_eq[5] = {6, iv(77, 0), iv(97, 0), 1, 5};
+    ck(p + "phi_eq", j.phi_eq, phi_eq[i]);
     ck(p + "k", j.k, dv(b + 11, 0));
     ck(p + "c0", j.c0, dv(b + 12, 0));
     ck(p + "as", j.as, dv(b + 13, 0));
@@ -210,7 +221,7 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
       ck(ix("dimp_y", g, p), dimp_y[g][p], dv(yl[g] + p / 10, p % 10));
     }
   }
-  ck("gen_sw", gen_sw, iv(203, 0));
+  ck("gen_sw", gen_sw, 0);
   ck("gen_in.gl_h", gen_in.gl_h, dv(224, 0));
   ck("gen_in.gl_hd", gen_in.gl_hd, dv(225, 0));
   ck("gen_in.gl_d", gen_in.gl_d, dv(226, 0));
@@ -245,21 +256,21 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
 
   ck("dw_gl", dw_gl, dv(285, 0));
   ck("crest_in", crest_in, dv(286, 0));
-  ck("upl_sw2", upl_sw2, iv(320, 0));
+  ck("upl_sw2", upl_sw2, 2);
   ck("upl_pb", upl_pb, iv(320, 1));
-  ck("bf_sw", bf_sw, iv(320, 2));
+  ck("bf_sw", bf_sw, 1);
   ck("bf_h1", bf_h1, iv(320, 3));
-  ck("e_neg_ang", e_neg_ang, iv(321, 0));
-  ck("back_ang", back_ang, iv(321, 1));
+  ck("e_neg_ang", e_neg_ang, 1);
+  ck("back_ang", back_ang, 1);
   ck("e_neg_rct", e_neg_rct, iv(321, 2));
   ck("lay2_mth", lay2_mth, iv(321, 3));
-  ck("slp_sw[0]", slp_sw[0], 32200);
+  ck("slp_sw[0]", slp_sw[0], 1);
   ck("slp_sw[1]", slp_sw[1], 32201);
-  ck("upl_abv", upl_abv, 32202);
+  ck("upl_abv", upl_abv, 1);
   ck("upl_abv_h", upl_abv_h, 322.03);
   ck("dw_sw", dw_sw, iv(323, 0));
-  ck("hap_sw", hap_sw, iv(324, 0));
-  ck("slope_sw", slope_sw, iv(350, 0));
+  ck("hap_sw", hap_sw, 1);
+  ck("slope_sw", slope_sw, 1);
   /* start x, start level, end x, end level: x values in row 0, levels in row 1 */
   ck("slope_p[0][0]", slope_p[0][0], dv(351, 0));
   ck("slope_p[1][0]", slope_p[1][0], dv(351, 1));
@@ -267,13 +278,13 @@ TEST_F(Jkn, EveryFieldComesFromItsLine)
   ck("slope_p[1][1]", slope_p[1][1], dv(351, 3));
   ck("jkn_l353", jkn_l353, dv(353, 0));
   ck("crest_sw", crest_sw, iv(357, 0));
-  ck("hap_lo_sw", hap_lo_sw, 35800);
+  ck("hap_lo_sw", hap_lo_sw, 1);
   ck("hap_lo", hap_lo, 358.01);
   ck("rct_b_sw", rct_b_sw, 35900);
   ck("rct_b", rct_b, 359.01);
   ck("kentoh_n", kentoh_n, iv(361, 0));
   ck("upl_sw1", upl_sw1, iv(362, 0));
-  ck("tani_sw", tani_sw, iv(764, 0));
+  ck("tani_sw", tani_sw, 1);
 
   for (int s = 0; s < 8; ++s)
     for (int i = 0; i < 10; ++i) {

@@ -1,5 +1,7 @@
 /* gravcalc as a whole program in a scratch working folder */
 #include <filesystem>
+#include <set>
+#include <vector>
 
 #include "tests/gravcalc/skj_want.h"
 #include "tests/util.h"
@@ -81,4 +83,110 @@ TEST_F(Gravcalc, CaissonFileNotCreatableIsFatal)
   EXPECT_EQ(r.err, U8(u8"error: ケーソン細部設計用ファイル (KHN_GRK.DAT) がオープンできません。\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   EXPECT_FALSE(std::filesystem::exists("QV000SKJ.PDT")); /* nothing of the report before it */
+}
+
+namespace {
+
+/* lines of a condition file of the example replaced */
+struct sw_edit {
+  const char *file;
+  int line;
+  const char *text;
+};
+
+/* a copy of the caisson breakwater with the edits, in a fresh folder; returns its files */
+std::set<std::string> sw_copy(const std::vector<sw_edit> &ed)
+{
+  for (const auto &e : std::filesystem::directory_iterator("."))
+    std::filesystem::remove_all(e.path());
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  for (const sw_edit &e : ed)
+    set_line(e.file, e.line, e.text);
+  std::set<std::string> s;
+  for (const auto &e : std::filesystem::directory_iterator("."))
+    s.insert(e.path().filename().string());
+  return s;
+}
+
+} // namespace
+
+/* A switch value beyond those every reader takes alike is refused at load, by every
+   program that reads the file, before a file of the run: the calculation would take it
+   one way and the chapter, the check list or another program the other. */
+TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
+{
+  const char *jkn = "QTVJKN.CAL";
+  const struct {
+    std::vector<sw_edit> ed;
+    const char8_t *msg;
+  } cs[] = {
+      {{{jkn, 6, "0"}}, u8"6 行目：設計基準 の値 0 が範囲 1～2"},
+      {{{jkn, 7, "1,0,2,2,2,2,2,2"}}, u8"7 行目：潮位の使用（L.W.L.） の値 0 が範囲 1～2"},
+      {{{jkn, 7, "1,1,3,2,2,2,2,2"}}, u8"7 行目：潮位の使用（H.H.W.L.） の値 3 が範囲 1～2"},
+      {{{jkn, 9, "0"}}, u8"9 行目：消波工の有無 の値 0 が範囲 1～3"},
+      {{{jkn, 11, "0"}}, u8"11 行目：岩着構造物 の値 0 が範囲 1～2"},
+      {{{jkn, 32, "0,2,0,0,0,0,0,0"}}, u8"32 行目：波長ＳＷ（L.W.L.） の値 2 が範囲 0～1"},
+      {{{jkn, 34, "2,0,0,0,0,0,0,0"}}, u8"34 行目：衝撃砕波力の考慮（H.W.L.） の値 2 が範囲 0～1"},
+      {{{jkn, 34, "1,-1,0,0,0,0,0,0"}}, u8"34 行目：衝撃砕波力の考慮（L.W.L.） の値 -1 が範囲 0～1"},
+      {{{jkn, 203, "2"}}, u8"203 行目：限界状態時外力 の値 2 が範囲 0～1"},
+      {{{jkn, 219, "0,0,2,0,0,0,0,0"}}, u8"219 行目：波長ＳＷ（使用限界 H.W.L.） の値 2 が範囲 0～1"},
+      {{{jkn, 220, "1,0,-1,0,0,0,0,0"}}, u8"220 行目：衝撃砕波力の考慮（使用限界 H.W.L.） の値 -1 が範囲 0～1"},
+      {{{jkn, 231, "0"}}, u8"231 行目：岩着構造物（終局／使用限界） の値 0 が範囲 1～2"},
+      {{{jkn, 264, "0,0,0,0,2,0,0,0"}}, u8"264 行目：波長ＳＷ（疲労ケース 5） の値 2 が範囲 0～1"},
+      {{{jkn, 266, "0,0,0,2,0,0,0,0"}}, u8"266 行目：衝撃砕波力の考慮（疲労ケース 4） の値 2 が範囲 0～1"},
+      {{{jkn, 280, "3"}}, u8"280 行目：岩着構造物（疲労限界） の値 3 が範囲 1～2"},
+      {{{jkn, 57, "0"}}, u8"57 行目：地盤 1 のφを求める式 の値 0 が範囲 1～6"},
+      {{{jkn, 67, "6"}}, u8"67 行目：地盤 2 の地盤種別 の値 6 が範囲 1～5"},
+      {{{jkn, 320, "3,0,0,0"}}, u8"320 行目：揚圧力その２ の値 3 が範囲 0～2"},
+      {{{jkn, 320, "0,0,2,0"}}, u8"320 行目：裏込め土圧（支持力計算） の値 2 が範囲 0～1"},
+      {{{jkn, 321, "2,0,0,0"}}, u8"321 行目：偏心量 e<0 の場合の分散角 の値 2 が範囲 0～1"},
+      {{{jkn, 321, "0,2,0,0"}}, u8"321 行目：背面側分散角 の値 2 が範囲 0～1"},
+      {{{jkn, 6, "2"}, {jkn, 322, "2,0,0,0.00"}}, u8"322 行目：直立消波ブロック波圧式 の値 2 が範囲 0～1"},
+      {{{jkn, 6, "2"}, {jkn, 322, "0,0,2,0.00"}}, u8"322 行目：設計潮位より上の検討面の揚圧力 の値 2 が範囲 0～1"},
+      {{{jkn, 6, "2"}, {jkn, 764, "2"}}, u8"764 行目：波圧式での「波の谷」検討 の値 2 が範囲 0～1"},
+      {{{jkn, 324, "2"}}, u8"324 行目：波圧強度 の値 2 が範囲 0～1"},
+      {{{jkn, 350, "2"}}, u8"350 行目：上部斜面堤波圧式 の値 2 が範囲 0～1"},
+      {{{jkn, 358, "2,0.00"}}, u8"358 行目：波圧作用下端高 の値 2 が範囲 0～1"},
+      {{{"QTVBLK.CAL", 4, "0"}}, u8"4 行目：フーチング形状 の値 0 が範囲 1～7"},
+  };
+  for (const auto &c : cs) {
+    const sw_edit &last = c.ed.back();
+    for (const char *exe : {GRAVCALC_EXE, INCHK_EXE}) {
+      SCOPED_TRACE(std::string(exe) + " " + last.file + " line " + std::to_string(last.line) + ": " + last.text);
+      std::set<std::string> had = sw_copy(c.ed);
+      run_res r = run_exe(exe);
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, U8(u8"error: 条件設定ファイル (") + last.file + U8(u8") の ") + U8(c.msg) + U8(u8" を外れています。\n"));
+      EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+      for (const auto &e : std::filesystem::directory_iterator(".")) {
+        std::string nm = e.path().filename().string();
+        bool sin = nm.size() > 4 && nm.compare(nm.size() - 4, 4, ".SIN") == 0; /* opened before the conditions */
+        EXPECT_TRUE(had.count(nm) || nm == "mode.flg" || sin) << nm;
+      }
+    }
+  }
+}
+
+/* values every reader takes alike stay accepted, as do the switches no program reads:
+   slots 4 to 7, the wave switches of a tide not examined, the ground sections beyond
+   those in use, the limit-state sets of a run without them and the fishing-port
+   switches under the harbour standard */
+TEST_F(Gravcalc, SwitchesReadOneWayRun)
+{
+  const char *jkn = "QTVJKN.CAL";
+  const std::vector<sw_edit> cs[] = {
+      {{jkn, 7, "1,1,2,2,0,3,-1,9"}, {jkn, 32, "0,0,5,-2,7,7,7,7"}, {jkn, 34, "1,0,3,-4,7,7,7,7"},
+       {jkn, 320, "2,3,1,4"}, {jkn, 321, "1,1,5,6"}, {jkn, 322, "3,7,4,0.00"}, {jkn, 323, "2"}, {jkn, 357, "3"},
+       {jkn, 361, "2"}, {jkn, 362, "5"}, {jkn, 764, "4"}, {jkn, 10, "0"}, {jkn, 12, "1,0,1,3"}, {jkn, 87, "9"}, {jkn, 97, "0"}},
+      {{jkn, 203, "0"}, {jkn, 219, "7,7,7,7,7,7,7,7"}, {jkn, 220, "-3,-3,-3,-3,-3,-3,-3,-3"}, {jkn, 231, "9"},
+       {jkn, 264, "5,5,5,5,5,5,5,5"}, {jkn, 280, "0"}, {jkn, 358, "1,-10.00"}},
+  };
+  for (const auto &ed : cs)
+    for (const char *exe : {GRAVCALC_EXE, INCHK_EXE}) {
+      SCOPED_TRACE(std::string(exe) + " line " + std::to_string(ed[0].line));
+      sw_copy(ed);
+      run_res r = run_exe(exe);
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+    }
 }

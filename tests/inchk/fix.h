@@ -9,7 +9,7 @@
 #include "common/jkn.h"
 #include "tests/util.h"
 
-/* loads a QTVJKN.CAL whose numeric lines all hold zeros and whose text lines
+/* loads a QTVJKN.CAL whose numeric lines hold zeros (the switches below aside) and whose text lines
    are empty, so that no value of an earlier test stays behind; one plane.
    A numeric line set gives its leading fields; the others stay zero. */
 inline void jkn_fix(const std::map<int, std::string> &set)
@@ -21,6 +21,12 @@ inline void jkn_fix(const std::map<int, std::string> &set)
       m[l] += ",0";
   }
   m[38] = "1";
+  /* the switches the loader holds to their listed values, at ones the list prints as it printed 0 */
+  m[6] = "2";                 /* fishing port */
+  m[7] = "2,2,2,2,2,2,2,2";   /* no tide examined */
+  m[9] = "3";
+  m[11] = "2";
+  m[231] = m[280] = "2";
   for (const auto &[l, s] : set) {
     std::string v = s;
     for (int n = (int)std::count(v.begin(), v.end(), ',') + 1; n < jkn_nf(l); ++n)

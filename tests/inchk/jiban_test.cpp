@@ -45,7 +45,7 @@ static const std::string scp = "  ◇ 置換率                             α  
                                "  ◇ 砂杭間粘性土 粘着力                ｃ   25.000\n"
                                "  ◇ 砂杭間粘性土 粘着力基準高               -13.000\n";
 
-/* a kind outside 1..5 gets the SCP heading, no embedment row, only the unit weights */
+/* each kind its heading and its rows (a kind outside 1..5 is refused at load) */
 TEST_F(Later, GroundOfEveryKind)
 {
   const std::string eq1 = "φ = sqrt(12･N)+15ﾟ（港湾）\n";
@@ -58,7 +58,6 @@ TEST_F(Later, GroundOfEveryKind)
       {"3", "\n ◎ 粘性土地盤\n" + dn + unit + clay},
       {"4", "\n ◎ 砂質土＋ＳＣＰ改良地盤\n" + ds + dn_below + unit + sand(eq1) + scp},
       {"5", "\n ◎ ＳＣＰ改良地盤\n" + ds + unit + scp},
-      {"9", "\n ◎ ＳＣＰ改良地盤\n" + unit},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.kind);
@@ -69,16 +68,15 @@ TEST_F(Later, GroundOfEveryKind)
 
 TEST_F(Later, GroundFormulaOfPhi)
 {
-  const char *eq[] = {"入力値を使用\n",
-                      "φ = sqrt(12･N)+15ﾟ（港湾）\n",
+  const char *eq[] = {"φ = sqrt(12･N)+15ﾟ（港湾）\n",
                       "φ = sqrt(12･N)+20ﾟ（港湾）\n",
                       "φ = sqrt(12･N)+25ﾟ（港湾）\n",
                       "φ = sqrt(20･N)+15ﾟ（漁港）\n",
                       "φ = sqrt(15･N)+15ﾟ（道路･河川）\n",
                       "入力値を使用\n"};
-  for (int e = 0; e <= 6; ++e) {
+  for (int e = 1; e <= 6; ++e) {
     jkn_fix(ground("1", std::to_string(e).c_str()));
-    EXPECT_NE(cap(chk_jiban).find(sand(eq[e])), std::string::npos) << e;
+    EXPECT_NE(cap(chk_jiban).find(sand(eq[e - 1])), std::string::npos) << e;
   }
 }
 
@@ -88,7 +86,7 @@ TEST_F(Later, GroundSectionsOnePerPage)
   std::map<int, std::string> f = ground("1", "1");
   f[36] = "3";
   f[67] = "3";
-  f[87] = "9";
+  f[87] = "5";
   jkn_fix(f);
   std::string s = cap(chk_jiban);
   std::vector<std::string> pg = pages(s);

@@ -160,28 +160,6 @@ TEST_F(GivenRun, TablesOfTheGivenDistributions)
   EXPECT_FALSE(fs::exists("B_SH00.PZK"));
 }
 
-/* any nonzero switch means given pressures: 2 writes what 1 writes */
-TEST_F(GivenRun, SwitchTwoWritesWhatOneWrites)
-{
-  given_files(1);
-  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
-  fs::create_directory("two");
-  fs::current_path("two");
-  given_files(2);
-  ASSERT_EQ(run_exe(GRAVCALC_EXE).code, 0);
-  int n = 0;
-  for (const auto &e : fs::directory_iterator(".")) {
-    std::string nm = e.path().filename().string();
-    if (nm == "QTVJKN.CAL")
-      continue;
-    SCOPED_TRACE(nm);
-    ASSERT_TRUE(fs::exists("../" + nm));
-    EXPECT_TRUE(pdt_mask(rd_file(nm)) == pdt_mask(rd_file("../" + nm)));
-    n += nm.find("HAT") != std::string::npos || nm.find("YAT") != std::string::npos;
-  }
-  EXPECT_EQ(n, 24); /* eight chapters, eight force and eight uplift tables */
-}
-
 namespace {
 
 /* the lines of the given file, without their ends */

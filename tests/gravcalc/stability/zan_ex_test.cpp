@@ -85,7 +85,7 @@ TEST_F(BfEx, KindsTwoAndFiveAgainstReviewedCopies)
 
 /* bf_sw 1: the bearing chapter at the wall base (plane b, kind 2) works with ΣMR + Rm at
    the crest and ΣMD + Rm in the trough (fields 00 and 01, "%10.3f"), Rm = R y with
-   y = (0.5 + 8) / 3 = 2.833; bf_sw 2 is the same as 0 */
+   y = (0.5 + 8) / 3 = 2.833 */
 TEST_F(BfEx, BackfillSwitchReachesTheBearingChapter)
 {
   struct {
@@ -98,13 +98,11 @@ TEST_F(BfEx, BackfillSwitchReachesTheBearingChapter)
   };
   run("off", "0,0,0,0");
   run("on", "0,0,1,0");
-  run("two", "0,0,2,0");
   for (const auto &w : want) {
     SCOPED_TRACE(w.file);
     std::string off = rd_file(dir + "/off/" + w.file), on = rd_file(dir + "/on/" + w.file);
     EXPECT_NE(off.find(std::string("\n") + w.off + "\r\n"), std::string::npos);
     EXPECT_NE(on.find(std::string("\n") + w.on + "\r\n"), std::string::npos);
-    EXPECT_EQ(pdt_mask(rd_file(dir + "/two/" + w.file)), pdt_mask(off));
   }
 }
 
