@@ -34,7 +34,7 @@ int bdv_drv()
   /* a buoyancy sheet whose water line reads the wave draws the crest that
      gravcalc takes from the file: without it the computed wave would be drawn */
   for (int k = 0; k < 4; k++)
-    if (hap_sw == 1 && gan_sw != 2 && tide_use[k] == 1 && ken_sw[k][0] == 1)
+    if (hap_sw == 1 && gan_sw != 2 && jkn_run(k, 0))
       hap_need(k, 0, jkn_tnm(k));
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};

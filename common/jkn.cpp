@@ -456,3 +456,7 @@ const char *jkn_tnm(int t)
   static const char *const nm[3] = {"H.W.L.", "L.W.L.", "H.H.W.L."};
   return t < 3 ? nm[t] : tide_nm4;
 }
+
+bool jkn_on(int use, const int *sw, int k) { return use != 2 && sw[k] == 1; }
+
+bool jkn_run(int t, int k) { return jkn_on(tide_use[t], ken_sw[t], k); }

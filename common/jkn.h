@@ -141,3 +141,12 @@ int jkn_rd();
 /* the name of tide slot t (0..3) as the sheets and messages give it: "H.W.L.",
    "L.W.L.", "H.H.W.L." or the arbitrary tide's name */
 const char *jkn_tnm(int t);
+
+/* case column k (0..3, the order of cur_k) of a slot runs when the slot is examined
+   and the column's switch is on; use and sw are the slot's tide_use value and
+   ken_sw row, of the design data or of a limit-state set */
+bool jkn_on(int use, const int *sw, int k);
+
+/* the same for tide slot t of the conditions in force, read at the call: the
+   limit-state passes put their own sets there before they run the cases */
+bool jkn_run(int t, int k);

@@ -12,16 +12,14 @@ void case_slot_nm(const char *(*nm)(int t)) { slot_nm = nm ? nm : tide_of; }
 
 void case_tide(int t, void (*run)())
 {
-  if (tide_use[t] == 2)
-    return;
   for (int c = 0; c < 2; ++c) {
-    const int *sw = &ken_sw[t][2 * c];
-    if (sw[0] != 1 && sw[1] != 1)
+    bool on[2] = {jkn_run(t, 2 * c), jkn_run(t, 2 * c + 1)};
+    if (!on[0] && !on[1])
       continue;
     ++chap_no;
     pat_no = 0;
     for (int p = 0; p < 2; ++p) {
-      if (sw[p] != 1)
+      if (!on[p])
         continue;
       /* the indices keep the last case's values after the loop */
       cur_tide = t;

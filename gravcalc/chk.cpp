@@ -22,16 +22,16 @@
 #include "gravcalc/stability/jbk_sel.h"
 #include "platform/plat.h"
 
-/* a tide or slot runs a pair of cases (crest and trough, or the two earthquakes)
-   when it is examined and one switch of the pair is on; a slot examined for
-   earthquakes only needs no wave */
-static bool pair_on(int use, const int *sw) { return use != 2 && (sw[0] == 1 || sw[1] == 1); }
+/* a tide or slot runs load case c (0 the waves, 1 the earthquakes) when one of its
+   two patterns runs; a slot examined for earthquakes only needs no wave */
+static bool pair_on(int use, const int *sw, int c) { return jkn_on(use, sw, 2 * c) || jkn_on(use, sw, 2 * c + 1); }
 
 /* the wave inputs of one slot: an ordinary tide, a limit-state slot or a fatigue case,
    with the site values of the set in force */
 struct wv_in {
   const char *nm;
-  const int *sw; /* crest and trough switches */
+  int use;       /* tide_use of the slot */
+  const int *sw; /* its ken_sw row */
   double tide, h13, hmax, t, l, gl_hb;
   int saiha, wl, shog;
   double gl_h, gl_d;
@@ -45,7 +45,8 @@ static void dep_chk(const char *nm, const char *q, double v)
     err_endf("%s時の水深 %s (%.3f m) が 0 以下のため波圧を計算できません。", nm, q, v);
 }
 
-/* the formulas divide by L rounded, given or computed from T and h */
+/* the formulas divide by L rounded, given or computed from T and h; with given
+   distributions the stage still takes it, for the result list and the drawings */
 static void len_chk(const wv_in &w)
 {
   if (w.wl == 0) {
@@ -62,9 +63,13 @@ static void len_chk(const wv_in &w)
 }
 
 /* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
-   divide by h, alpha2 by hb, the impulsive coefficient by d */
+   divide by h, alpha2 by hb, the impulsive coefficient by d. A given distribution
+   divides by none of them: its heights are only listed with the results, and the
+   backfill check of blocks takes H / h no lower than 0.5 */
 static void hk_req(const wv_in &w)
 {
+  if (!w.frm)
+    return;
   if (!(w.h13 > 0.0))
     err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
   double hm = hk_hm(w.saiha, w.h13, w.hmax);
@@ -73,7 +78,7 @@ static void hk_req(const wv_in &w)
              w.h13, hm);
   if (!(hm > 0.0))
     err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, hm);
-  if (!w.frm || w.sw[0] != 1) /* the trough divides by none of the depths */
+  if (!jkn_on(w.use, w.sw, 0)) /* the trough divides by none of the depths */
     return;
   dep_chk(w.nm, "h", w.tide - w.gl_h);
   dep_chk(w.nm, "hb", w.tide - w.gl_hb);
@@ -91,7 +96,7 @@ static void hg_req(const wv_in &w)
   c.shoha = w.shoha, c.soi = w.soi, c.tani = tani_sw;
   c.slp[0] = slp_sw[0], c.slp[1] = slp_sw[1];
   for (int p = 0; p < 2; ++p) {
-    if (w.sw[p] != 1)
+    if (!jkn_on(w.use, w.sw, p))
       continue;
     int ty = hg_typ(c, p, w.tide - w.gl_d, w.h13);
     if ((ty == 0 || ty == 2) && !(w.h13 > 0.0))
@@ -113,19 +118,19 @@ static void wav_chk(const wv_in &w)
 /* entry k of a limit-state set over slot s: the passes take no given distribution */
 template <class S> static void set_chk(const char *nm, const S &in, int k)
 {
-  if (!pair_on(in.tide_use[k], in.ken_sw[k]))
+  if (!pair_on(in.tide_use[k], in.ken_sw[k], 0))
     return;
-  wav_chk({nm, in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k], in.gl_hb[k],
-           in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true});
+  wav_chk({nm, in.tide_use[k], in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k],
+           in.gl_hb[k], in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true});
 }
 
 /* every slot whose wave cases run, before any chapter is written */
 static void wav_all()
 {
   for (int t = 0; t < 4; ++t)
-    if (pair_on(tide_use[t], ken_sw[t]))
-      wav_chk({tide_nm[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t], saiha_sw[t],
-               wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0});
+    if (pair_on(tide_use[t], ken_sw[t], 0))
+      wav_chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t],
+               saiha_sw[t], wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0});
   if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
     return;
   for (int s = 0; s < 4; ++s)
@@ -142,7 +147,7 @@ static void hap_chk()
     return;
   for (int t = 0; t < 4; ++t)
     for (int p = 0; p < 2; ++p)
-      if (tide_use[t] != 2 && ken_sw[t][p] == 1)
+      if (jkn_run(t, p))
         hap_need(t, p, tide_nm[t]);
 }
 
@@ -161,7 +166,7 @@ static void brg_chk()
   bool col[2] = {false, false};
   for (int t = 0; t < 4; ++t)
     for (int c = 0; c < 2; ++c)
-      col[c] = col[c] || pair_on(tide_use[t], ken_sw[t] + 2 * c);
+      col[c] = col[c] || pair_on(tide_use[t], ken_sw[t], c);
   for (int c = 0; c < 2; ++c) {
     if (col[c] && !(sf_req[0][c] > 0.0))
       err_endf("%s時の滑動の安全率 (%.3f) が 0 以下のため安定検討ができません。", cnm[c], sf_req[0][c]);
@@ -187,13 +192,13 @@ static void brg_chk()
 static void dyn_chk()
 {
   for (int t = 0; t < 4; ++t) {
-    if (tide_use[t] == 2)
+    if (!pair_on(tide_use[t], ken_sw[t], 1))
       continue;
     double H = ds_dep(dw_sw, tide_lv[t], gl_h, base_lv, dw_gl);
     if (!(H < 0.0))
       continue;
     for (int p = 0; p < 2; ++p)
-      for (int i = 0; i < nknt && ken_sw[t][2 + p] == 1; ++i)
+      for (int i = 0; i < nknt && jkn_run(t, 2 + p); ++i)
         if (tide_lv[t] - knt[i].pz[p] >= 1e-5)
           err_endf("動水圧の水深が負になります（%s時  H = %.3f m）。", tide_nm[t], H);
   }
@@ -238,7 +243,7 @@ int inp_chk()
      pressures a crest case would carry a wave force of 0 without a word */
   if (kijun == 1 && hap_sw != 0 && slope_sw == 1)
     for (int t = 0; t < 4; ++t)
-      if (tide_use[t] != 2 && ken_sw[t][0] == 1)
+      if (jkn_run(t, 0))
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
   hap_chk();
   wav_all();

@@ -229,7 +229,7 @@ void chk_dimpt(FILE *fp)
 void chk_hap_req()
 {
   for (int r = 0; r < 8; ++r)
-    if (ken_sw[r / 2][r % 2] == 1) /* as chk_hap lists them */
+    if (jkn_run(r / 2, r % 2)) /* as chk_hap lists them, and as gravcalc runs them */
       hap_need(r / 2, r % 2, jkn_tnm(r / 2));
 }
 
@@ -239,7 +239,7 @@ void chk_hap(FILE *fp)
   fputs("@-1\n\n\n", fp);
   fputs("【波圧強度】\n\n", fp);
   for (int r = 0; r < 8; ++r) {
-    if (ken_sw[r / 2][r % 2] != 1)
+    if (!jkn_run(r / 2, r % 2)) /* a case that does not run takes no distribution */
       continue;
     const hap_rec &h = hap_in[r];
     rp_pr(fp, "   ◎ %s %s\n", jkn_tnm(r / 2), pat[r % 2]);

@@ -23,11 +23,10 @@ static const int C1 = 850, C2 = 250, C4 = 910; /* level labels, gap, point table
 static void kntp_flags(bool *fa, bool *fb)
 {
   *fa = *fb = false;
-  for (int n = 0; n < 4; n++)
-    if (tide_use[n] == 1) {
-      *fa = *fa || ken_sw[n][0] == 1 || ken_sw[n][2] == 1;
-      *fb = *fb || ken_sw[n][1] == 1 || ken_sw[n][3] == 1;
-    }
+  for (int n = 0; n < 4; n++) {
+    *fa = *fa || jkn_run(n, 0) || jkn_run(n, 2);
+    *fb = *fb || jkn_run(n, 1) || jkn_run(n, 3);
+  }
 }
 
 int zm_scale()

@@ -514,3 +514,30 @@ TEST_F(Jkn, ExampleFolderLoads)
     }
   }
 }
+
+/* a case runs when its tide is examined and its column is on, whatever else either
+   holds; the globals are read at the call, as the limit-state passes replace them */
+TEST(JknRun, TideExaminedAndColumnOn)
+{
+  const struct {
+    int use, sw, run;
+  } cs[] = {{1, 1, 1}, {2, 1, 0}, {1, 2, 0}, {1, 0, 0}, {2, 2, 0}};
+  for (const auto &c : cs)
+    for (int k = 0; k < 4; ++k) {
+      int sw[4] = {2, 2, 2, 2};
+      sw[k] = c.sw;
+      EXPECT_EQ(jkn_on(c.use, sw, k), c.run == 1) << c.use << " " << c.sw << " column " << k;
+      for (int j = 0; j < 4; ++j)
+        EXPECT_FALSE(j != k && jkn_on(c.use, sw, j)) << "column " << j << " of " << k;
+    }
+  int use = tide_use[3], sw = ken_sw[3][2];
+  tide_use[3] = 1;
+  ken_sw[3][2] = 1;
+  EXPECT_TRUE(jkn_run(3, 2));
+  tide_use[3] = 2; /* a pass that does not examine the slot */
+  EXPECT_FALSE(jkn_run(3, 2));
+  tide_use[3] = 1;
+  ken_sw[3][2] = 2;
+  EXPECT_FALSE(jkn_run(3, 2));
+  tide_use[3] = use, ken_sw[3][2] = sw;
+}

@@ -65,7 +65,8 @@ TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 
 /* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
    before any page; groups of no segment for the examined wave cases list empty
-   distributions */
+   distributions, and the wave cases marked on a tide not examined, which run nowhere,
+   need no group and are not listed */
 TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
 {
   for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
@@ -89,9 +90,14 @@ TEST_F(InchkRun, GivenPressuresWithoutTheirFile)
                            "     ◇ 揚圧力強度      全ての検討面で入力値を使用    0.000\n"
                            "\n";
   /* 4 lines of chapter head, 6 for each of the four wave cases */
-  EXPECT_EQ(rd_file("CHKLST14.PFM"), crlf("CHKLST14.PFM\n28\n\n\n【波圧強度】\n\n"
-                                          "   ◎ H.W.L. 波の山\n" + cols + "   ◎ H.W.L. 波の谷\n" + cols +
-                                          "   ◎ L.W.L. 波の山\n" + cols + "   ◎ L.W.L. 波の谷\n" + cols));
+  const std::string page = crlf("CHKLST14.PFM\n28\n\n\n【波圧強度】\n\n"
+                                 "   ◎ H.W.L. 波の山\n" + cols + "   ◎ H.W.L. 波の谷\n" + cols +
+                                 "   ◎ L.W.L. 波の山\n" + cols + "   ◎ L.W.L. 波の谷\n" + cols);
+  EXPECT_EQ(rd_file("CHKLST14.PFM"), page);
+  set_line("QTVJKN.CAL", 14, "1,1,2,2"); /* H.H.W.L. (tide_use 2) with both wave cases marked */
+  r = run_exe(INCHK_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("CHKLST14.PFM"), page);
   EXPECT_NE(rd_file("QTVZINDT.PDT").find("$0  CHKLST14.PFM\r\n$1  QTR_BKS0.PFM\r\n"), std::string::npos);
   EXPECT_NE(rd_file("CHKLST0.PFM").find(" ◎ 波圧強度                               入力値を使用\r\n"), std::string::npos);
 }

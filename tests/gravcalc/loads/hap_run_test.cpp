@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/util.h"
@@ -204,7 +205,8 @@ std::vector<std::string> written()
 
 /* a wave case takes the group of its tide and pattern: a file that gives none for a
    case that runs, or ends inside a group, is refused before any chapter, by the
-   calculation and by the check list alike; a group of no segment still runs */
+   calculation and by the check list alike; a group of no segment still runs, and a
+   tide that is not examined needs none, marked or not */
 TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
 {
   const std::string none = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に H.W.L.時 波の山 の波圧分布がありません。");
@@ -212,6 +214,7 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
     const char *what;
     std::string (*file)();
     std::string msg; /* "" the run goes on */
+    std::vector<std::pair<int, std::string>> jkn = {}; /* lines of QTVJKN.CAL replaced */
   };
   const hap_case cases[] = {
       {"empty file", [] { return std::string(); }, none},
@@ -229,6 +232,8 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
        U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 19 行目がありません（18 行で終わっています）。")},
       {"every group, the L.W.L. trough with no segment", [] { return cut(20, 19); }, ""},
       {"blank lines after the last group", [] { return cut(20, 19, {"", " "}); }, ""},
+      {"L.W.L. not examined, its groups dropped", [] { return cut(12, 19); }, "", {{7, "1,2,2,2,2,2,2,2"}}},
+      {"H.H.W.L. not examined, its wave cases marked, no group", [] { return cut(20, 19); }, "", {{14, "1,1,2,2"}}},
   };
   int n = 0;
   for (const hap_case &c : cases)
@@ -238,6 +243,8 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
       fs::create_directory(d);
       fs::current_path(d);
       given_files(1);
+      for (const auto &[n, l] : c.jkn)
+        set_line("QTVJKN.CAL", n, l);
       wr_file("QTVHAP.CAL", c.file());
       run_res r = run_exe(exe);
       if (c.msg.empty()) {
@@ -297,4 +304,49 @@ TEST_F(GivenRun, CrownFlagOfTheGivenDistributionReachesTheBuoyancy)
   /* H.W.L. trough, record top 1.8 under the crown: no flag, the line runs from 1.8 at the
      front to the tide at the back and leaves the crown (from +2.0) dry */
   EXPECT_EQ(rd_file("B_FRV01B.PFM").find("上部工"), std::string::npos);
+}
+
+/* a given distribution divides by no wave height: H1/3 and Hmax are only listed with
+   the results (the result list, the examination-condition drawing), so a height of 0
+   runs under either standard and is listed as given; the wave length listed beside it
+   is still computed from T and h, so a period of 0 stays refused before any chapter.
+   Lines of QTVJKN.CAL: 6 the standard, 8 saiha_sw, 20 H1/3, 23 period, 352 Hmax */
+TEST_F(GivenRun, HeightsAreOnlyListed)
+{
+  const std::string zero = "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00";
+  const struct {
+    const char *what;
+    std::vector<std::pair<int, std::string>> jkn;
+    const char8_t *msg; /* nullptr: the run goes on */
+  } cs[] = {
+      {"H1/3 0, harbour", {{20, zero}}, nullptr},
+      {"Hmax 0 given, harbour", {{8, "0,0,1,1,1,1,1,1"}, {352, zero}}, nullptr},
+      {"H 0, fishing port", {{6, "2"}, {20, zero}}, nullptr},
+      {"H1/3 0 and period 0, harbour", {{20, zero}, {23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+       u8"error: H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。\n"},
+  };
+  int n = 0;
+  for (const auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    std::string d = "h" + std::to_string(n++);
+    fs::create_directory(d);
+    fs::current_path(d);
+    given_files(1);
+    for (const auto &[l, t] : c.jkn)
+      set_line("QTVJKN.CAL", l, t);
+    run_res r = run_exe(GRAVCALC_EXE);
+    if (c.msg) {
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, U8(c.msg));
+      EXPECT_FALSE(fs::exists("QV000SKJ.PDT"));
+    } else {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+      EXPECT_EQ(naninf_dir("."), "");
+      /* H.W.L. crest: the given forces, the height as given */
+      EXPECT_NE(rd_file("B_HAT00B.PFM"), "");
+      EXPECT_NE(rd_file("B_KEKKA0.PZK").find("Ｈ\\DD =   0.000 (m)"), std::string::npos);
+    }
+    fs::current_path("..");
+  }
 }
