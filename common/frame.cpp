@@ -133,6 +133,16 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no)
   return true;
 }
 
+bool ln_next(char *buf, FILE *fp, const char *fn)
+{
+  if (!fgets(buf, 256, fp))
+    buf[0] = '\0';
+  if (ferror(fp)) /* no end: what follows would be lost unsaid */
+    ln_err(fn, 0);
+  ln_trim(buf, 256);
+  return !feof(fp);
+}
+
 /* the outputs still open, in the order they were opened: a stream
    registered twice (a pointer the C library gave out again) keeps its last entry */
 struct out_ent {

@@ -27,6 +27,11 @@ int pre_ini();
    a longer line, one holding a NUL byte, or a read error, is fatal, naming file
    fn and its line number no */
 bool ln_get(char *buf, FILE *fp, const char *fn, int no);
+/* one line of a file the programs write and read back, at most 255 bytes into
+   a 256-byte buffer, trimmed ("" when none is left); false once the read met
+   the end of the file, so a last line without its line end comes with false;
+   a read error is fatal, naming file fn */
+bool ln_next(char *buf, FILE *fp, const char *fn);
 /* a NUL byte in line no of file fn: fatal, naming both */
 [[noreturn]] void ln_nul(const char *fn, int no);
 /* a read error (the stream's error flag) in line no of file fn, or in the file

@@ -45,19 +45,6 @@ void turn(const flip_c &f, double x, double y, int *ix, int *iy)
   *iy = zk_int(oy);
 }
 
-/* false at the end of the file: a last line without its line end is not taken;
-   a read error is no end, the drawing would be cut where it struck */
-bool rd_ln(char *buf, FILE *fp, const char *name)
-{
-  bool got = fgets(buf, 256, fp) != nullptr;
-  if (ferror(fp))
-    ln_err(name, 0);
-  if (!got || feof(fp))
-    return false;
-  ln_trim(buf, 256);
-  return true;
-}
-
 /* one command line turned; false when the line is dropped */
 bool flip_ln(const flip_c &f, const char *ln, FILE *out)
 {
@@ -107,27 +94,24 @@ int zm_flip(const char *name, int x0, int w, int y0, int h)
   flip_c f{(double)(x0 + w / 2), (double)(y0 + h / 2), cos(ang), sin(ang)};
   FILE *out = out_open("ZUMEN.TMP");
   char buf[256];
-  for (int i = 0; i < 2; i++) { /* name and height line */
-    if (!fgets(buf, sizeof buf, in))
-      buf[0] = '\0';
-    if (ferror(in))
-      ln_err(name, 0);
-    ln_trim(buf, sizeof buf);
+  for (int i = 0; i < 2; i++) { /* name and height line, kept as they are */
+    ln_next(buf, in, name);
     rp_pr(out, "%s\n", buf);
   }
-  while (rd_ln(buf, in, name)) {
+  /* a last command line without its line end is not taken */
+  while (ln_next(buf, in, name)) {
     if (buf[0] == 'K') {
       double px, py;
       int tw, th, an, kd, ix, iy;
       bool ok = sscanf(buf + 1, "%lf %lf %d %d %d %d", &px, &py, &tw, &th, &an, &kd) == 6;
       if (!ok) { /* its text goes with it */
-        rd_ln(buf, in, name);
+        ln_next(buf, in, name);
         continue;
       }
       turn(f, px, py, &ix, &iy);
       an = an + 180 >= 360 ? an - 180 : an + 180;
       rp_pr(out, "K %4d %4d %4d %4d %4d %1d\n", ix, iy, tw, th, an, kd);
-      if (rd_ln(buf, in, name)) /* the text itself */
+      if (ln_next(buf, in, name)) /* the text itself */
         rp_pr(out, "%s\n", buf);
       continue;
     }

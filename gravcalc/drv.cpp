@@ -110,6 +110,16 @@ void sin_cls()
   }
 }
 
+/* the deep-mixing export, written case by case */
+static void sin_opn()
+{
+  std::string sin_nm = dat_path + ".SIN";
+  sin_fp = plat_open(sin_nm.c_str(), "wt");
+  if (!sin_fp)
+    err_end(("深層混合システム用ファイル (" + sin_nm + ") がオープンできません。").c_str());
+  out_reg(sin_fp, sin_nm.c_str(), false);
+}
+
 static void nm_set()
 {
   static const char *cs[4] = {"波圧時,波の山", "波圧時,波の谷", "地震時,港外側", "地震時,港内側"};
@@ -155,11 +165,6 @@ void case_run()
 int main_drv()
 {
   dat_path = dat_path_rd();
-  std::string sin_nm = dat_path + ".SIN";
-  sin_fp = plat_open(sin_nm.c_str(), "wt");
-  if (!sin_fp)
-    err_end(("深層混合システム用ファイル (" + sin_nm + ") がオープンできません。").c_str());
-  out_reg(sin_fp, sin_nm.c_str(), false);
 
   pre_ini();
   jkn_rd();
@@ -169,7 +174,6 @@ int main_drv()
   keson = keson_rd();
   zm_turn(); /* each drawing reads it again: a bad one is refused before the first chapter */
   rp_sn(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
-  kentoh_wr();
   hap_rd(hap_sw != 0);
 
   run_dt_now();
@@ -178,6 +182,9 @@ int main_drv()
   blk_base();
   nm_set(); /* the input check names the tide it refuses */
   inp_chk();
+  /* a refused run leaves the previous run's export and plane naming as they were */
+  sin_opn();
+  kentoh_wr();
   khn_sw = khn_part() >= 0 ? 1 : 0;
   kek_clr();
   gen_mode = 0;

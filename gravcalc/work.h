@@ -2,15 +2,19 @@
 #pragma once
 #include <vector>
 
+/* segments of a plane's distribution: the 8 a group of QTVHAP.CAL may give,
+   and the one the split at the plane adds */
+enum { HA_SEG = 9 };
+
 /* wave-pressure distribution of a plane */
 struct ha_rec {
-  int nseg;            /* pressure segments (at most 8); 0 no pressure on the plane */
+  int nseg;            /* pressure segments (at most HA_SEG); 0 no pressure on the plane */
   int nabove;          /* segments above the plane level after the split at the plane */
-  int kind[8];         /* per segment: 3 linearly varying, 4 uniform */
-  double z[8][2];      /* top and bottom level of each segment */
-  double p[8][2];      /* pressure at top and bottom, kN/m2 */
-  double x2[2][8][2];  /* sloping top: row arms and row moments, indexed like P */
-  double P[8][2];      /* force of the top and bottom triangle (uniform segment: [0]) */
+  int kind[HA_SEG];    /* per segment: 3 linearly varying, 4 uniform */
+  double z[HA_SEG][2]; /* top and bottom level of each segment */
+  double p[HA_SEG][2]; /* pressure at top and bottom, kN/m2 */
+  double x2[2][HA_SEG][2]; /* sloping top: row arms and row moments, indexed like P */
+  double P[HA_SEG][2]; /* force of the top and bottom triangle (uniform segment: [0]) */
   double pu;           /* uplift intensity at the plane, kN/m2 */
   double zerow;        /* 1.0 when front and rear toe coincide */
   double puln;         /* fishing port: 0, 1.0 or 2.0; 1.0 adds the pu = c w0 line */
@@ -58,14 +62,14 @@ static_assert(sizeof(znt_rec) == 20 * sizeof(double));
 
 /* sloping-top force table of a plane */
 struct hsm_rec {
-  double p[16];        /* row pressure, kN/m2 */
-  double dz[16];       /* row height */
-  double P[16];        /* row force */
-  double y[16];        /* row arm above the plane */
-  double M[16];        /* row moment */
-  int part[16];        /* 0 on the slope, 1 on the upright face */
-  int kind[16];        /* 3 triangle row, 4 rectangle row */
-  int nrow;            /* rows, at most 16 */
+  double p[2 * HA_SEG];  /* row pressure, kN/m2 */
+  double dz[2 * HA_SEG]; /* row height */
+  double P[2 * HA_SEG];  /* row force */
+  double y[2 * HA_SEG];  /* row arm above the plane */
+  double M[2 * HA_SEG];  /* row moment */
+  int part[2 * HA_SEG];  /* 0 on the slope, 1 on the upright face */
+  int kind[2 * HA_SEG];  /* 3 triangle row, 4 rectangle row */
+  int nrow;              /* rows, at most two a segment */
   double Ps[2], ys[2], Ms[2]; /* force, arm and moment of slope part and upright part */
   double lP[2];        /* lambda-SL P1 and lambda-V P2 */
   double cmp[3], cy[3], cM[3]; /* horizontal and vertical slope component, upright force */

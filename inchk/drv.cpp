@@ -68,18 +68,6 @@ static FILE *in_open(const char *name)
   return fp;
 }
 
-/* one line of at most 255 bytes, trimmed; false once the read met the end of
-   the file (both passes must split lines alike to stay in step); a read error
-   is no end, the list would lose its pages unsaid */
-static bool rd_line(char *buf, FILE *fp, const char *name)
-{
-  bool got = fgets(buf, 256, fp) != nullptr;
-  if (ferror(fp))
-    ln_err(name, 0);
-  ln_trim(buf, 256);
-  return got && !feof(fp);
-}
-
 int chk_count()
 {
   FILE *in = in_open(lst_fn);
@@ -87,7 +75,8 @@ int chk_count()
   char buf[256] = "";
   bool seen = false; /* lines before the first marker belong to no page */
   int n = 0;
-  while (rd_line(buf, in, lst_fn)) {
+  /* the page split reads with the same reader, so both passes split lines alike */
+  while (ln_next(buf, in, lst_fn)) {
     if (buf[0] == '@') {
       if (seen)
         rp_pr(out, "%d\n", n);
@@ -109,20 +98,15 @@ int chk_split()
   FILE *lst = in_open(lst_fn);
   char buf[256] = "", ln[256] = "";
   int j = 0;
-  for (; rd_line(buf, cnt, cnt_fn); ++j) {
+  for (; ln_next(buf, cnt, cnt_fn); ++j) {
     int n = atoi(buf);
     char nm[32];
     rp_sn(nm, sizeof nm, "CHKLST%d.PFM", j);
     FILE *pg = out_open(nm);
     rp_pr(pg, "%s\n%d\n", nm, n);
-    if (!fgets(ln, 256, lst)) /* the page's marker line */
-      ln[0] = '\0';
+    ln_next(ln, lst, lst_fn); /* the page's marker line */
     for (int i = 0; i < n; ++i) {
-      if (!fgets(ln, 256, lst))
-        ln[0] = '\0';
-      if (ferror(lst))
-        ln_err(lst_fn, 0);
-      ln_trim(ln, 256);
+      ln_next(ln, lst, lst_fn);
       rp_pr(pg, "%s\n", ln);
     }
     out_close(pg);

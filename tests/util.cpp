@@ -276,6 +276,38 @@ int jkn_nf(int L)
   return 0; /* lines 1, 2, 5 and 349: text */
 }
 
+/* every file under the current folder but mode.flg, by name */
+static std::map<std::string, std::string> files_but_flag()
+{
+  std::map<std::string, std::string> m;
+  for (const auto &e : fs::recursive_directory_iterator("."))
+    if (e.path() != "./mode.flg")
+      m[e.path().string()] = e.is_regular_file() ? rd_file(e.path().string()) : "<folder>";
+  return m;
+}
+
+void refusal_keeps(const std::string &exe, const std::string &ex, const std::vector<cal_ln> &dmg,
+                   const std::string &msg)
+{
+  for (const auto &e : fs::directory_iterator(ex))
+    fs::copy_file(e.path(), e.path().filename());
+  run_res r = run_exe(exe);
+  ASSERT_EQ(r.code, 0) << r.err;
+  for (const cal_ln &d : dmg)
+    set_line(d.file, d.line, d.text);
+  std::map<std::string, std::string> before = files_but_flag();
+  r = run_exe(exe);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "error: " + msg + "\n");
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  std::map<std::string, std::string> after = files_but_flag();
+  EXPECT_EQ(after.size(), before.size());
+  for (const auto &[nm, bytes] : before) {
+    auto it = after.find(nm);
+    EXPECT_TRUE(it != after.end() && it->second == bytes) << nm << " changed or went";
+  }
+}
+
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first)
 {
   const struct {

@@ -37,6 +37,18 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
    before the file first is made. */
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first);
 
+/* a line of a condition file replaced */
+struct cal_ln {
+  const char *file;
+  int line;
+  const char *text;
+};
+/* copies the example folder ex, runs exe there to its normal end, then mends the
+   lines of dmg and runs exe again: refused with msg (UTF-8), the second run must
+   leave every file of the folder but mode.flg as the first left it, names and bytes */
+void refusal_keeps(const std::string &exe, const std::string &ex, const std::vector<cal_ln> &dmg,
+                   const std::string &msg);
+
 /* the number of values on numeric line L of QTVJKN.CAL, 0 on a text line:
    a fixture writes no more than the loader reads */
 int jkn_nf(int L);

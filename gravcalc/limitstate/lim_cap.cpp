@@ -60,7 +60,7 @@ template <class R> static void rec_fill(R &r)
   r.q[1] = hsj_dist >= 3 ? hsj_p2 : hsj_p1;
   const ha_rec &a = ha[n];
   r.npt = 0;
-  for (int i = 0; i < a.nabove && i < 8; i++)
+  for (int i = 0; i < a.nabove; i++)
     for (int j = 0; j < 2; j++) {
       if (j == 0 && i > 0 && std::fabs(a.p[i][0] - a.p[i - 1][1]) <= 0.0001)
         continue; /* the same joint as the bottom of the segment above */

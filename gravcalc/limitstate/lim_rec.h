@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdio>
 
+#include "gravcalc/work.h"
+
 /* one limit-state case, in the order the detail-design side expects */
 struct lim_rec {
   int kind;     /* 0 ultimate, 1 serviceability, 2 their calm case, 3 fatigue, 4 fatigue calm */
@@ -22,7 +24,7 @@ struct lim_rec {
   double bd;
   int dist;
   int npt;
-  double pp[16], pz[16]; /* pressure polyline: pressure, elevation */
+  double pp[2 * HA_SEG], pz[2 * HA_SEG]; /* pressure polyline: pressure, elevation */
   double pu_e;
   double px[2];
 };
@@ -45,7 +47,7 @@ struct khn_rec_t {
   double bd;
   int dist;
   int npt;
-  double pp[16], pz[16];
+  double pp[2 * HA_SEG], pz[2 * HA_SEG];
   double pu_e;
   double px[2];
 };

@@ -96,7 +96,7 @@ int hat_tbl(int i, FILE *fp)
   knt_ttl(t, i);
   hat_head(t);
   int no = 0;
-  double rP[16], ry[16], rM[16]; /* the rows as printed, for the export */
+  double rP[2 * HA_SEG], ry[2 * HA_SEG], rM[2 * HA_SEG]; /* the rows as printed, for the export */
   for (int j = 0; j < h.nabove; j++) {
     h.P[j][0] = h.P[j][1] = 0.0;
     for (int m = 0; m < (h.kind[j] == 3 ? 2 : 1); m++) {

@@ -42,7 +42,7 @@ hk_dst hk_dget(int i)
   hk_dst d{};
   d.nseg = h.nseg;
   d.nabove = h.nabove;
-  for (int j = 0; j < 8; j++) {
+  for (int j = 0; j < HA_SEG; j++) {
     d.kind[j] = h.kind[j];
     for (int m = 0; m < 2; m++) {
       d.z[j][m] = h.z[j][m];
@@ -58,7 +58,7 @@ void hk_dput(int i, const hk_dst &d)
   ha_rec &h = ha[i];
   h.nseg = d.nseg;
   h.nabove = d.nabove;
-  for (int j = 0; j < 8; j++) {
+  for (int j = 0; j < HA_SEG; j++) {
     h.kind[j] = d.kind[j];
     for (int m = 0; m < 2; m++) {
       h.z[j][m] = d.z[j][m];

@@ -217,8 +217,8 @@ void hk_cut_d(hk_dst &d, double zp)
       continue;
     }
     if (zb < zp && zp < zt) {
-      if (d.nseg >= 8)
-        err_endf("波圧分布の区間数が 8 を超えます。(検討面 %+.3fm)", zp);
+      if (d.nseg >= HA_SEG) /* split twice: no plane does that */
+        err_endf("波圧分布の区間数が %d を超えます。(検討面 %+.3fm)", HA_SEG, zp);
       for (int k = d.nseg - 1; k > j; k--) {
         d.kind[k + 1] = d.kind[k];
         for (int m = 0; m < 2; m++) {

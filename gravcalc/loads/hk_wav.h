@@ -1,6 +1,7 @@
 /* hk_wav.h: harbour-standard wave pressure: design wave, Goda's coefficients
    with the impulsive coefficient, crest and trough distributions, plane split */
 #pragma once
+#include "gravcalc/work.h"
 
 /* the harbour wave values of the current case */
 extern double hk_hmax, hk_l, hk_h, hk_hb, hk_hp, hk_d;
@@ -42,8 +43,8 @@ struct hk_pl {
 /* the distribution of one plane, as the per-plane record holds it */
 struct hk_dst {
   int nseg, nabove;
-  int kind[8];
-  double z[8][2], p[8][2];
+  int kind[HA_SEG];
+  double z[HA_SEG][2], p[HA_SEG][2];
   double pu;
 };
 

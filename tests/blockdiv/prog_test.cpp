@@ -233,6 +233,13 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
   }
 }
 
+/* a refused run leaves the sheets of the previous run as they were */
+TEST_F(BdvFatal, RefusedRunLeavesThePreviousRun)
+{
+  refusal_keeps(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 76, "0"}},
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"));
+}
+
 TEST_F(BdvFatal, MissingBasicConditionsStopTheRun)
 {
   copy_ex("caisson-breakwater");

@@ -133,3 +133,10 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
     EXPECT_EQ(fs::exists("QTVKESON.PDT"), c.pdt);
   }
 }
+
+/* a refused run leaves the sheets of the previous run as they were */
+TEST_F(Caisdim, RefusedRunLeavesThePreviousRun)
+{
+  refusal_keeps(CAISDIM_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 13, "5"}},
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"));
+}

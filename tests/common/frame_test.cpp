@@ -108,6 +108,32 @@ TEST_F(Frame, LnGetReadsTrimmedLines)
   fclose(fp);
 }
 
+/* a line the programs read back: "" once none is left; the line that meets the
+   end of the file comes with false, with its line end or without */
+TEST_F(Frame, LnNextTellsTheLastLineApart)
+{
+  struct {
+    const char *src;
+    std::vector<std::pair<bool, std::string>> want; /* what each call gives */
+  } cs[] = {
+      {"first\r\n\r\nthird", {{true, "first"}, {true, ""}, {false, "third"}, {false, ""}}},
+      {"first\r\nsecond\r\n", {{true, "first"}, {true, "second"}, {false, ""}}},
+      {"", {{false, ""}}},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.src);
+    wr_file("IN.TMP", c.src);
+    FILE *fp = plat_open("IN.TMP", "rt");
+    ASSERT_NE(fp, nullptr);
+    char buf[256] = "stale";
+    for (auto &[more, ln] : c.want) {
+      EXPECT_EQ(ln_next(buf, fp, "IN.TMP"), more);
+      EXPECT_EQ(std::string(buf), ln);
+    }
+    fclose(fp);
+  }
+}
+
 /* a stream that gives the bytes of src up to fail_at, then fails as a disk
    or a network share can (errno EIO, the stream's error flag set) */
 struct rd_fail {
@@ -162,6 +188,13 @@ TEST_F(Frame, LnGetReadErrorIsFatalAndNamed)
     fclose(fp);
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }
+  rd_fail f{"first\nsecond\n", 9, 0}; /* a line read back: the file is named */
+  FILE *cf = fopencookie(&f, "r", {rd_fail_read, nullptr, nullptr, nullptr});
+  ASSERT_NE(cf, nullptr);
+  char buf[256];
+  EXPECT_EXIT((ln_next(buf, cf, "IN.TMP"), ln_next(buf, cf, "IN.TMP"), exit(0)), ::testing::ExitedWithCode(1),
+              U8(u8"error: ファイル \\(IN.TMP\\) が読み込めません。"));
+  fclose(cf);
   /* a text-mode stream of the platform layer passes the error on: one opened for writing reads nothing */
   FILE *fp = plat_open("IN.CAL", "wt");
   ASSERT_NE(fp, nullptr);

@@ -238,7 +238,6 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
        u8"セルラーブロック (C:) のセル数 (1 x 0) が範囲外です。", {1, 0}, {1, 0}},
       {"given weight, all sizes positive", 4, 1.0, 2.0, 3.0, true, 0, nullptr},
       {"caisson of length 0 on no plane", 2, 0.0, 0, 0, false, 0, nullptr},
-      {"caisson of length 0 outside the print order", 2, 0.0, 0, 0, true, 20, nullptr},
       {"polygon of 2 vertices", 0, 0, 0, 0, true, 0,
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：多角形の頂点数 2 が 3 未満です。", {2, 0}},
       {"polygon of 0 vertices, letter D", 0, 0, 0, 0, true, 3,

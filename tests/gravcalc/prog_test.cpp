@@ -29,13 +29,26 @@ TEST_F(Gravcalc, EmptyDataPathIsFatal)
   }
 }
 
+/* the export file is made once the inputs have passed their checks */
 TEST_F(Gravcalc, ExportFileNotCreatableIsFatal)
 {
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
   wr_file("DT_PATH", "nodir\\CB\r\n");
   run_res r = run_exe(GRAVCALC_EXE);
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, U8(u8"error: 深層混合システム用ファイル (nodir\\CB.SIN) がオープンできません。\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  EXPECT_FALSE(std::filesystem::exists("KENTOH"));
+}
+
+/* a run the input check refuses leaves the previous run's files as they were: the
+   deep-mixing export is not emptied, KENTOH keeps the naming of the previous run
+   (planes by number here, were it written) */
+TEST_F(Gravcalc, RefusedRunLeavesThePreviousRun)
+{
+  refusal_keeps(GRAVCALC_EXE, EXAMPLES_DIR "/caisson-breakwater",
+                {{"QTVJKN.CAL", 361, "1"}, {"QTVJKN.CAL", 23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+                U8(u8"H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。"));
 }
 
 /* the example breakwater: every enabled case runs and the run-wide files are written */

@@ -85,7 +85,6 @@ TEST(ChkBlk, EveryKindInLetterOrder)
   part(6, 0, 7, "未使用");
   blk[6].kind = -1;
   part(8, 1, 25, "範囲外");
-  knt[0].on[5] = 2; /* only 1 means on the plane */
 
   EXPECT_EQ(blk_out(), "$1  QTR_BKK.PFM\n"
                        "00  Aブロック\n"

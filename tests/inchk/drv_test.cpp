@@ -94,6 +94,13 @@ TEST_F(Pages, ScratchFileThatCannotBeReadIsFatal)
   EXPECT_EXIT(chk_split(), ::testing::ExitedWithCode(1),
               U8(u8"error: ファイル \\(CHKCNT.TMP\\) がオープンできません。"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  /* a read error at a page's marker line, on a page of no line: no later read would show it */
+  std::filesystem::remove("mode.flg");
+  std::filesystem::remove("CHKLIST.TMP");
+  std::filesystem::create_symlink("/proc/self/mem", "CHKLIST.TMP"); /* opens, every read fails */
+  wr_file("CHKCNT.TMP", crlf("0\n"));
+  EXPECT_EXIT(chk_split(), ::testing::ExitedWithCode(1), U8(u8"error: ファイル \\(CHKLIST.TMP\\) が読み込めません。"));
+  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
 
 /* the chapter headings of CHKLIST.TMP in their order, by the standard and the switches */

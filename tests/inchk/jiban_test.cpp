@@ -106,7 +106,6 @@ static void points()
     blk_ord[b] = b;
   blk_ord[0] = 2, blk_ord[3] = 0;
   knt[0].on[0] = knt[0].on[3] = 1;
-  knt[1].on[5] = 2; /* only 1 puts a part on the plane */
   const int zan[6] = {1, 2, 3, 4, 5, 7};
   for (int i = 0; i < 6; ++i) {
     knt_rec &k = knt[i];

@@ -63,6 +63,13 @@ TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
   parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP");
 }
 
+/* a refused run leaves the pages and scratch files of the previous run as they were */
+TEST_F(InchkRun, RefusedRunLeavesThePreviousRun)
+{
+  refusal_keeps(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 76, "0"}},
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"));
+}
+
 /* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
    before any page; groups of no segment for the examined wave cases list empty
    distributions, and the wave cases marked on a tide not examined, which run nowhere,

@@ -161,6 +161,41 @@ TEST_F(GivenRun, TablesOfTheGivenDistributions)
   EXPECT_FALSE(fs::exists("B_SH00.PZK"));
 }
 
+/* a group of the 8 segments the file allows, plane a (+2.000) inside the third:
+   5 -> 4 rising 0 -> 10, 4 -> 3 to 20, 3 -> 1 to 40, 1 -> 0 to 50, uniform 50 to -2,
+   -2 -> -4 to 60, uniform 60 to -7, -7 -> -10 to 48.  The split at a is a ninth
+   segment, 3 -> 2 from 20 to 30.  Above a the distribution integrates to
+   (0 + 10) / 2 + (10 + 20) / 2 + (20 + 30) / 2 = 5 + 15 + 25 = 45 kN/m; rows at
+   y = zt - k dz / 3 - 2: 5 at 2.333, 5 at 1.667, 10 at 1.333, 10 at 0.667, 15 at 0.333 */
+TEST_F(GivenRun, EightSegmentsSplitByAPlane)
+{
+  given_files(1);
+  wr_cond("QTVHAP.CAL", 29,
+          {{1, "given"},       {2, "0"},
+           {3, "8"},           {4, "5.0,4.0,0.0,10.0"},
+           {5, "4.0,3.0,10.0,20.0"}, {6, "3.0,1.0,20.0,40.0"},
+           {7, "1.0,0.0,40.0,50.0"}, {8, "0.0,-2.0,50.0,50.0"},
+           {9, "-2.0,-4.0,50.0,60.0"}, {10, "-4.0,-7.0,60.0,60.0"},
+           {11, "-7.0,-10.0,60.0,48.0"}, {12, "40.0,0"},
+           {13, "1"},          {14, "1"},
+           {15, "1.8,-10.0,20.0,20.0"}, {16, "15.0,1"},
+           {17, "2"},          {18, "2"},
+           {19, "4.0,0.0,0.0,50.0"}, {20, "0.0,-10.0,50.0,30.0"},
+           {21, "25.0,0"},     {22, "3"},
+           {23, "0"},          {24, "0.0,0"}});
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("B_HAT00A.PFM"),
+            hat("B_HAT00A.PFM", 14, "     a点 <  +2.000m 面 >\n",
+                "    │ 1│ 1/2 x  10.000 x  1.000 │     5.000│   2.333│      11.665│\n"
+                "    │ 2│ 1/2 x  10.000 x  1.000 │     5.000│   1.667│       8.335│\n"
+                "    │ 3│ 1/2 x  20.000 x  1.000 │    10.000│   1.333│      13.330│\n"
+                "    │ 4│ 1/2 x  20.000 x  1.000 │    10.000│   0.667│       6.670│\n"
+                "    │ 5│ 1/2 x  30.000 x  1.000 │    15.000│   0.333│       4.995│\n",
+                "    45.000│        │      44.995│"));
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+}
+
 namespace {
 
 /* the lines of the given file, without their ends */

@@ -550,21 +550,34 @@ TEST(HkFill, TroughKindsAndTopPlane)
   EXPECT_EQ(d.pu, 0.0);
 }
 
-using HkCutFatal = TmpDir;
-
-TEST_F(HkCutFatal, NinthSegmentIsRefused)
+/* eight given segments: a plane inside one splits it into a ninth, the segments
+   below move down one, the pressure at the plane is read off its segment */
+TEST(HkCut, EightSegmentsTakeTheSplitAsANinth)
 {
   hk_dst d{};
   d.nseg = 8;
   for (int j = 0; j < 8; j++) {
     d.z[j][0] = 8.0 - j;
     d.z[j][1] = 7.0 - j;
-    d.p[j][0] = d.p[j][1] = 10.0;
-    d.kind[j] = 4;
+    d.p[j][0] = 10.0 * j;
+    d.p[j][1] = 10.0 * j + 10.0;
+    d.kind[j] = 3;
   }
+  d.kind[7] = 4;
   hk_dst e = d;
   hk_cut_d(e, 3.0); /* a boundary needs no room */
   EXPECT_EQ(e.nseg, 8);
   EXPECT_EQ(e.nabove, 5);
-  EXPECT_EXIT(hk_cut_d(d, 3.5), ::testing::ExitedWithCode(1), "");
+  hk_cut_d(d, 3.5); /* inside 4 -> 3, from 40 to 50 */
+  ASSERT_EQ(d.nseg, 9);
+  EXPECT_EQ(d.nabove, 5);
+  EXPECT_DOUBLE_EQ(d.z[4][1], 3.5);
+  EXPECT_DOUBLE_EQ(d.p[4][1], 45.0);
+  EXPECT_DOUBLE_EQ(d.z[5][0], 3.5);
+  EXPECT_DOUBLE_EQ(d.z[5][1], 3.0);
+  EXPECT_DOUBLE_EQ(d.p[5][0], 45.0);
+  EXPECT_DOUBLE_EQ(d.p[5][1], 50.0);
+  EXPECT_EQ(d.kind[8], 4); /* the last one moved down with its kind */
+  EXPECT_DOUBLE_EQ(d.z[8][1], 0.0);
+  EXPECT_DOUBLE_EQ(d.p[8][1], 80.0);
 }
