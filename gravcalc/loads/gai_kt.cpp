@@ -47,11 +47,13 @@ int base_wd(int i)
   return 0;
 }
 
+bool tot_nil(double t) { return rnd(t) == 0.0; } /* as the sheets print it */
+
 int fs_calc(int i)
 {
   const g_rec &gi = g[i];
-  double fs = gi.sh != 0.0 ? knt[i].mu * gi.sv / gi.sh : 0.0;
-  double fo = gi.smh != 0.0 ? gi.smv / gi.smh : 0.0;
+  double fs = tot_nil(gi.sh) ? 0.0 : knt[i].mu * gi.sv / gi.sh;
+  double fo = tot_nil(gi.smh) ? 0.0 : gi.smv / gi.smh;
   f[i].fs = rnd_val(fs, 0.001, 1); /* a factor is never overstated */
   f[i].fo = rnd_val(fo, 0.001, 1);
   return 0;

@@ -6,6 +6,7 @@
 #include "common/jkn.h"
 #include "common/knt.h"
 #include "common/rpt.h"
+#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan.h"
 #include "gravcalc/work.h"
@@ -70,7 +71,7 @@ int ant_tbl(int i, FILE *fp)
   knt_ttl(t, i);
   ant_rows(t, i, slope_sw != 0);
   pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");
-  if (gi.sh == 0.0) {
+  if (tot_nil(gi.sh)) {
     pfm_add(t, "      水平力が作用しないので検討を省略する");
   } else {
     const f_rec &fi = f[i];

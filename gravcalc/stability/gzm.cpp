@@ -13,6 +13,7 @@
 #include "common/clip.h"
 #include "common/zm_rot.h"
 #include "common/zm_view.h"
+#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 
@@ -364,7 +365,7 @@ int gzm_drw()
   std::string ttl = rp_str("外力総括図[%-8s]%s", tide_nm[cur_tide], case_nm[cur_k]);
   FILE *cf = pdt_open(nm, ttl.c_str());
   for (int i = 0; i < nknt; i++) {
-    if (g[i].sh == 0.0)
+    if (tot_nil(g[i].sh)) /* nothing pushes the plane */
       continue;
     char own[32];
     rp_sn(own, sizeof own, "B_GZM%1d%1d%c.PZK", cur_tide, cur_k, 'A' + i);

@@ -11,6 +11,7 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
+#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan_fig.h"
@@ -20,7 +21,7 @@ static const double PI = 3.14159265358979323846;
 
 static double r3(double v) { return rnd_val(v, 0.001, 0); }
 /* a safety factor, cut down; nothing to divide by gives 0 */
-static double fct(double num, double den) { return den == 0.0 ? 0.0 : rnd_val(num / den, 0.001, 1); }
+static double fct(double num, double den) { return tot_nil(den) ? 0.0 : rnd_val(num / den, 0.001, 1); }
 
 /* input that leaves a formula without meaning stops the run */
 static void need(bool ok, int i, int kind, const char *what, double v)
@@ -78,7 +79,7 @@ static void ura_tbl(int i, FILE *fp, double R, double Rm, double Fs, double Fo, 
   pfm_add(t, "    ├──────────┼─────┼─────┼──────┼──────┤");
   pfm_add(t, "    │裏込め土圧          │─────│%10.3f│──────│%12.3f│", R, Rm);
   pfm_add(t, "    └──────────┴─────┴─────┴──────┴──────┘");
-  if (gi.sh == 0.0) {
+  if (tot_nil(gi.sh)) {
     pfm_add(t, "      水平力が作用しないので検討を省略する");
   } else if (crest) {
     pfm_add(t, "%s", "");

@@ -63,6 +63,15 @@ const tot_case tot_tbl[] = {
     {"seismic", 1, 0, 500, 2500, 100, 500, 0, 0, 200, 1000, 80, 400, 400, 280, 2000, 1400, 0.857, 1.428},
     {"no horizontal force: factors 0", 0, 0, 500, 2500, 100, 500, 0, 0, 0, 0, 0, 0, 400, 0, 2000, 0, 0, 0},
     {"a negative H keeps its sign", 0, 1, 500, 2500, 100, 500, 0, 0, -200, -1000, 0, 0, 400, -200, 2000, -1000, -1.2, -2},
+    /* H and MD that print as 0.000 act as none; 0.001 divides: 0.6 x 0.0012 / 0.0006 = 1.2 */
+    {"H, MD print 0.000: factors 0", 0, 0, 0.0012, 0.0012, 0, 0, 0, 0, 0.0004, 0.0004, 0, 0, 0.0012, 0.0004, 0.0012,
+     0.0004, 0, 0},
+    {"H, MD print -0.000: factors 0", 0, 1, 0.0012, 0.0012, 0, 0, 0, 0, -0.0004, -0.0004, 0, 0, 0.0012, -0.0004,
+     0.0012, -0.0004, 0, 0},
+    {"H, MD print 0.001", 0, 0, 0.0012, 0.0012, 0, 0, 0, 0, 0.0006, 0.0006, 0, 0, 0.0012, 0.0006, 0.0012, 0.0006, 1.2,
+     2},
+    {"H, MD print -0.001", 0, 1, 0.0012, 0.0012, 0, 0, 0, 0, -0.0006, -0.0006, 0, 0, 0.0012, -0.0006, 0.0012, -0.0006,
+     -1.2, -2},
 };
 
 } // namespace
@@ -97,6 +106,27 @@ TEST_F(Gai, FactorsAreCutNotRounded)
   fs_calc(0);
   EXPECT_NEAR(f[0].fs, 1.234, 1e-12);
   EXPECT_NEAR(f[0].fo, 1.234, 1e-12);
+}
+
+/* forces that cancel: 5.8 + 7.0 - 6.2 - 6.6 leaves about 1e-15 in H and MD, which
+   print as 0.000 and are no divisor (a factor of 3e17 otherwise), in both patterns */
+TEST_F(Gai, CancellingForcesLeaveNoFactor)
+{
+  const double h[] = {5.8, 7.0, -6.2, -6.6};
+  for (int j = 0; j < 4; j++)
+    item(0, j, "P", j == 0 ? 20 : 0, h[j], 3, -3.5);
+  for (int pat = 0; pat < 2; pat++) {
+    SCOPED_TRACE(pat);
+    cur_pat = pat, cur_k = pat;
+    g[0] = g_rec{};
+    gai_sum(0);
+    EXPECT_NE(g[0].sh, 0.0); /* the noise is there */
+    EXPECT_NE(g[0].smh, 0.0);
+    EXPECT_EQ(rp_str("%.3f", std::fabs(g[0].sh)), "0.000");
+    EXPECT_EQ(rp_str("%.3f", std::fabs(g[0].smh)), "0.000");
+    EXPECT_EQ(f[0].fs, 0.0);
+    EXPECT_EQ(f[0].fo, 0.0);
+  }
 }
 
 /* V 20 at x 3, H 10 at y 2; point x 10 (crest) or 0 (trough); plane -5 */

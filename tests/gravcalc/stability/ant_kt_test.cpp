@@ -123,13 +123,22 @@ TEST_F(Ant, NoHorizontalForceOmitsTheJudgement)
                         "      水平力が作用しないので検討を省略する\n"));
 }
 
-/* a tiny horizontal force is not zero: the full judgement */
-TEST_F(Ant, TinyHorizontalForceGetsTheJudgement)
+/* a horizontal force that prints as 0.000 (forces that cancel leave rounding
+   noise) is none: the omission line; one that prints 0.001 gets the judgement */
+TEST_F(Ant, HorizontalForceAsPrinted)
 {
-  g[0].sh = 1e-9;
-  std::string t = tbl();
-  EXPECT_EQ(t.substr(0, 16), "B_ANT00A.PFM\r\n22");
-  EXPECT_EQ(t.find("水平力が作用しないので"), std::string::npos);
+  struct {
+    double sh;
+    bool none;
+  } tbl_c[] = {{8.881784197001252e-16, true}, {-8.881784197001252e-16, true}, {0.0004, true},
+               {-0.0004, true},           {0.0006, false},                {-0.0006, false}};
+  for (const auto &c : tbl_c) {
+    SCOPED_TRACE(c.sh);
+    g[0].sh = c.sh;
+    std::string t = tbl();
+    EXPECT_EQ(t.substr(0, 16), c.none ? "B_ANT00A.PFM\r\n14" : "B_ANT00A.PFM\r\n22");
+    EXPECT_EQ(t.find("水平力が作用しないので") != std::string::npos, c.none);
+  }
 }
 
 /* the seismic rows, the seismic required factors, the pattern-1 level and

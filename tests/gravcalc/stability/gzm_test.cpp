@@ -163,14 +163,16 @@ TEST_F(Gzm, SeaBedBelowTheBaseStaysOnTheSheet)
 
 TEST_F(Gzm, PlanesWithoutHorizontalForceAndEmptyBox)
 {
-  nknt = 2;
+  nknt = 3;
   mem_alc();
-  g[0].sh = 0.0, g[1].sh = -0.5; /* only the second plane is drawn */
+  /* only the second plane is drawn: the third's force prints as 0.000 (forces that cancel) */
+  g[0].sh = 0.0, g[1].sh = -0.5, g[2].sh = 8.881784197001252e-16;
   gzm_drw();
   std::string c = rd_file("QV006GZM.PDT");
   EXPECT_NE(c.find("$1                  B_GZM00B.PZK\r\n$E\r\n"), std::string::npos);
   EXPECT_EQ(c.find("B_GZM00A"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists("B_GZM00A.PZK"));
+  EXPECT_FALSE(std::filesystem::exists("B_GZM00C.PZK"));
   /* no part, no tide, no force: the sheet keeps frame and title only */
   std::string z = rd_file("B_GZM00B.PZK");
   EXPECT_EQ(on_sheet(z), 6); /* frame, title strip line, title */

@@ -1,6 +1,9 @@
-/* the provisional-backfill checks in whole runs: the examples' sketches on their sheet, and
-   the kinds 2, 4 and 5 on the cellular quay wall with the planes of backfill-kinds/ */
+/* the provisional-backfill checks in whole runs: the examples' sketches on their sheet,
+   the kinds 2, 4 and 5 on the cellular quay wall with the planes of backfill-kinds/, and
+   a plane whose horizontal forces cancel */
+#include <cstring>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -126,5 +129,67 @@ TEST_F(BfEx, RowOfBlocks)
                                 : "14     603.355\n15      57.682\n16     6.041\n") +
                             "17  ≧ 1.200 ... OK \n$0  QTV_ZAN1.PFM");
     EXPECT_NE(rd_file(f).find(want), std::string::npos);
+  }
+}
+
+/* the caisson breakwater with a wave of 0.50 m at L.W.L. (the crest +1.35 stays below
+   the crown plane a at +2.00) and four other forces on the crown at +3.50 that cancel,
+   5.8 + 7.0 - 6.2 - 6.6: ΣH and ΣMD of plane a are rounding noise that prints as
+   0.000 (-0.000 in the trough), and plane a has a kind-2 backfill.  The stability
+   and backfill tables take the omission form, the factors are 0 in the result files,
+   the result list and the summary, and the plane gets no external-force drawing. */
+TEST_F(BfEx, CancellingForcesOnAPlaneGiveNoFactor)
+{
+  for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+    fs::copy_file(e.path(), e.path().filename());
+  set_line("QTVJKN.CAL", 20, "5.00,0.50,0.00,0.00,0.00,0.00,0.00,0.00");
+  set_line("QTVJKN.CAL", 363, "1,1,5,1,0,0,0,0");
+  const char *h[] = {"5.80", "7.00", "-6.20", "-6.60"};
+  for (int j = 1; j <= 4; j++) { /* items 1 to 4 of the L.W.L. wave set */
+    int l = 364 + 2 * 50 + 5 * j;
+    set_line("QTVJKN.CAL", l, "H" + std::to_string(j));
+    set_line("QTVJKN.CAL", l + 2, h[j - 1]);
+    set_line("QTVJKN.CAL", l + 4, "3.50");
+  }
+  const char *zp[] = {"2", "3.000", "3.000", "1.000", "18.000", "10.000", "30.000", "15.000"};
+  for (int l = 11; l <= 18; l++)
+    set_line("QTVKNT.CAL", l, zp[l - 11]);
+  run_res r = run_exe(GRAVCALC_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  r = run_exe(RESSUM_EXE);
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::string om = crlf("      水平力が作用しないので検討を省略する\n");
+  for (const char *f : {"B_ANT10A.PFM", "B_ANT11A.PFM", "B_ANU10A.PFM", "B_ANU11A.PFM"}) {
+    SCOPED_TRACE(f);
+    std::string t = rd_file(f);
+    ASSERT_GE(t.size(), om.size());
+    EXPECT_EQ(t.substr(t.size() - om.size()), om);
+  }
+  /* plane a of L.W.L. is the second block's first factor line, after its case line and planes */
+  std::string chk = rd_file("QTVCHK.DAT");
+  for (const char *c : {"   1,   0,   0,   0.000\r\n  15.000,   2.000\r\n  16.000, -10.000\r\n",
+                        "   1,   1,   0,   0.000\r\n   1.000,   2.000\r\n   0.000, -10.000\r\n"}) {
+    size_t p = chk.find(c);
+    ASSERT_NE(p, std::string::npos) << c;
+    EXPECT_EQ(chk.compare(p + strlen(c), 37, "   0.000,   1.200,   0.000,   1.200\r\n"), 0) << c;
+  }
+  /* the result list: plane a's factors (its totals row at y 1705), and the crest's
+     backfill factors below them (the trough's R makes a divisor there) */
+  const std::string k0 = "K 3565 1705   75   75    0  2\r\n  0.000\r\nK 3847 1705   75   75    0  2\r\n  0.000\r\n";
+  EXPECT_NE(rd_file("B_KEKKA4.PZK").find(k0), std::string::npos);
+  EXPECT_NE(rd_file("B_KEKKA5.PZK").find(k0), std::string::npos);
+  EXPECT_NE(rd_file("B_KEKKA4.PZK").find("K 3565 1800   75   75    0  2\r\n  0.000\r\n"
+                                         "K 3847 1800   75   75    0  2\r\n  0.000\r\n"),
+            std::string::npos);
+  EXPECT_EQ(rd_file("QV106GZM.PDT").find("B_GZM10A"), std::string::npos);
+  EXPECT_EQ(rd_file("QV116GZM.PDT").find("B_GZM11A"), std::string::npos);
+  /* ressum's page of the L.W.L. wave cases: 0.000 in both columns */
+  std::string m = rd_file("B_MAT04.PFM");
+  EXPECT_NE(m.find("a点 ( +2.000m) │      0.000 ＜ 1.200    │      0.000 ＜ 1.200    │"), std::string::npos);
+  /* nowhere a number of ten whole digits */
+  std::regex big("[0-9]{10,}\\.[0-9]");
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string t = rd_file(e.path().filename().string());
+    EXPECT_FALSE(std::regex_search(t, big)) << e.path().filename();
   }
 }

@@ -204,23 +204,28 @@ TEST_F(Zan, BackfillSwitch)
 }
 
 /* no horizontal force: the omission line, 15 + m lines (14 + m on a plane of
-   no width), and both factors 0 in the crest case (nothing to divide by) */
+   no width), and both factors 0 in the crest case (nothing to divide by); a
+   total that prints as 0.000, the noise of forces that cancel, is none */
 TEST_F(Zan, NoHorizontalForce)
 {
-  g[0].sh = 0, g[0].smh = 0;
-  strcpy(ext_f[0][0].name, "F");
-  ext_n[0][0] = 1;
-  sg[0].v[0] = 5, sg[0].mv[0] = 10;
-  chap(zan_ura);
-  std::string t = rd_file("B_ANU00A.PFM");
-  EXPECT_EQ(t.substr(0, 18), "B_ANU00A.PFM\r\n16\r\n");
-  std::string om = crlf("      水平力が作用しないので検討を省略する\n");
-  EXPECT_EQ(t.substr(t.size() - om.size()), om);
-  EXPECT_EQ(f[0].fs2, 0.0);
-  EXPECT_EQ(f[0].fo2, 0.0);
-  ha[0].zerow = 1.0;
-  chap(zan_ura);
-  EXPECT_EQ(rd_file("B_ANU00A.PFM").substr(0, 18), "B_ANU00A.PFM\r\n15\r\n");
+  for (double h : {0.0, 8.881784197001252e-16, -0.0004}) {
+    SCOPED_TRACE(h);
+    g[0].sh = h, g[0].smh = h;
+    ha[0].zerow = 0.0;
+    strcpy(ext_f[0][0].name, "F");
+    ext_n[0][0] = 1;
+    sg[0].v[0] = 5, sg[0].mv[0] = 10;
+    chap(zan_ura);
+    std::string t = rd_file("B_ANU00A.PFM");
+    EXPECT_EQ(t.substr(0, 18), "B_ANU00A.PFM\r\n16\r\n");
+    std::string om = crlf("      水平力が作用しないので検討を省略する\n");
+    EXPECT_EQ(t.substr(t.size() - om.size()), om);
+    EXPECT_EQ(f[0].fs2, 0.0);
+    EXPECT_EQ(f[0].fo2, 0.0);
+    ha[0].zerow = 1.0;
+    chap(zan_ura);
+    EXPECT_EQ(rd_file("B_ANU00A.PFM").substr(0, 18), "B_ANU00A.PFM\r\n15\r\n");
+  }
 }
 
 /* trial wedges without a mound: 0 to 90 degrees; at 0, d = 6, A = 0.5 (8) 3 = 12,
