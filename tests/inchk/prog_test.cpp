@@ -60,7 +60,7 @@ TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
    cell across the caisson where four widths are given; refused before the list is begun */
 TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 {
-  parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP");
+  parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP", false);
 }
 
 /* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
