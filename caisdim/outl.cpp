@@ -35,16 +35,6 @@ void kzm_alloc(std::vector<double> &v, size_t n, const char *nm)
 
 static const char *kind_nm(int b) { return blk[b].kind == 2 ? "ケーソン" : "セルラーブロック"; }
 
-void kzm_cells(int b)
-{
-  const blk_rec &k = blk[b];
-  /* the side and plan outlines and the chains index the cell-width rows by these */
-  if (k.n[0] < 1 || k.n[0] > 8 || k.n[1] < 1 || k.n[1] > 8)
-    err_endf("%s (%c:%s) のセル数 (%d x %d) が範囲外です。", kind_nm(b), 'A' + blk_ord[b], k.name,
-             k.n[0], k.n[1]);
-  blk_cells(b); /* a cell without width would draw its partition walls on top of each other */
-}
-
 static double d(int b, int r, int c) { return blk[b].cs_dim[r][c]; }
 
 /* side view, drawn from the right: the end wall, the cells with their haunches, the left wall */

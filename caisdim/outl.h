@@ -20,8 +20,6 @@ extern int kzm_ns, kzm_nh;                     /* their point counts */
 int kzm_nfoot(int ft);
 /* a work array of n values; a failed allocation ends the run naming the array */
 void kzm_alloc(std::vector<double> &v, size_t n, const char *nm);
-/* ends the run unless the cell counts fit the cell-width rows */
-void kzm_cells(int b);
 
 int kzm_outl(int b);
 int kzm_ext(int b);

@@ -28,7 +28,7 @@ int kzm_sheet()
   int n = 0;
   for (int b = 0; b < 20; b++)
     if (is_cais(b)) {
-      kzm_cells(b); /* before anything is written */
+      blk_cells(b); /* before anything is written: the views index the cell widths by the counts */
       n++;
     }
   if (n == 0) /* nothing to draw; the run still ends normally */

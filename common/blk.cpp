@@ -1,6 +1,7 @@
 /* blk.cpp: loader of QTVBLK.CAL, the vertex accessors and the print order of wall parts */
 #include "common/blk.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -16,6 +17,7 @@
 blk_rec blk[20];
 int blk_hdr[2];
 int blk_ord[20];
+int blk_ln[20];
 int ntbl;
 tbl_rec blk_tbl[20];
 
@@ -154,6 +156,7 @@ static void rd_given(blk_in &r, blk_rec &k)
 static int rd_part(blk_in &r, int b)
 {
   int kind = rd_1(r);
+  blk_ln[b] = r.ln;
   if (kind < -1 || kind > 8 || (kind > 4 && kind < 8))
     return 0; /* unknown kind: its line alone, the record stays zero */
   blk_rec &k = blk[b];
@@ -299,11 +302,39 @@ bool blk_used(int b)
   return false;
 }
 
+static const char *kind_nm(int b) { return blk[b].kind == 2 ? "ケーソン" : "セルラーブロック"; }
+
+void blk_ncell(int b)
+{
+  const blk_rec &k = blk[b];
+  if (k.n[0] < 1 || k.n[0] > 8 || k.n[1] < 1 || k.n[1] > 8) /* no cell: nothing to average, no wall to draw */
+    err_endf("%s (%c:%s) のセル数 (%d x %d) が範囲外です。", kind_nm(b), 'A' + blk_ord[b], k.name, k.n[0], k.n[1]);
+}
+
+/* twice the signed area of a polygon part: below 0 clockwise, y upwards */
+static double area2(const blk_rec &k)
+{
+  double a = 0.0;
+  for (int v = 0, n = k.n[0]; v < n; v++) {
+    int w = (v + 1) % n;
+    a += k.px[v] * k.py[w] - k.px[w] * k.py[v]; /* about the origin of the part: the same area, less to cancel */
+  }
+  return a;
+}
+
+/* the vertex lines of a polygon part: its X values from line +12, its Y values from +24 */
+static void vtx_ln(int b, int *first, int *last)
+{
+  *first = blk_ln[b] + 12;
+  *last = blk_ln[b] + 24 + (blk[b].n[0] - 1) / 10;
+}
+
 /* cells across (d 0) and along the wall (d 1): the weight takes n[d] widths */
 void blk_cells(int b)
 {
   static const char *const dir[2] = {"横断", "縦断"};
   const blk_rec &k = blk[b];
+  blk_ncell(b);
   for (int d = 0; d < 2; d++)
     for (int j = 0; j < k.n[d]; j++)
       if (!(k.cs_w[d][j] > 0.0)) /* a cell without width still adds its partition wall */
@@ -338,8 +369,30 @@ void blk_chk()
     const blk_rec &k = blk[b];
     if (k.kind == 0 && k.n[0] < 3) /* no area: it would weigh 0 and stand on its plane unseen */
       err_endf("条件設定ファイル (%s) の壁体 %c：多角形の頂点数 %d が 3 未満です。", blk_fn, 'A' + blk_ord[b], k.n[0]);
+    if (k.kind == 0 && fabs(area2(k)) < 0.5e-6) { /* none on the millimetre grid: in one line, or crossing itself */
+      int f, l;
+      vtx_ln(b, &f, &l);
+      err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の多角形の面積が 0 です。", blk_fn, f, l, 'A' + blk_ord[b]);
+    }
     if (k.kind == 2 || k.kind == 3)
       blk_cells(b);
+  }
+}
+
+void blk_cw()
+{
+  int seq[20], n = blk_seq(seq);
+  for (int i = 0; i < n; i++) {
+    int b = seq[i];
+    const blk_rec &k = blk[b];
+    if (!blk_used(b) || k.kind != 0 || k.n[0] < 3)
+      continue;
+    if (area2(k) > 0.0) { /* the division would find no strip, after the first chapters */
+      int f, l;
+      vtx_ln(b, &f, &l);
+      err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の多角形の頂点が反時計回りに並んでいます。", blk_fn, f, l,
+               'A' + blk_ord[b]);
+    }
   }
 }
 

@@ -60,6 +60,7 @@ struct tbl_rec {
 extern blk_rec blk[20];
 extern int blk_hdr[2];
 extern int blk_ord[20];   /* print letter 'A' + value and output order */
+extern int blk_ln[20];    /* line of each part's kind in QTVBLK.CAL, its first line */
 extern int ntbl;
 extern tbl_rec blk_tbl[20];
 
@@ -69,12 +70,18 @@ int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
-/* a part in the wall must have a shape to weigh: a polygon at least three vertices,
-   a caisson or cellular block a width of every cell it counts; fatal otherwise */
+/* a part in the wall must have a shape to weigh: a polygon at least three vertices
+   and an area, a caisson or cellular block 1 to 8 cells each way and a width of every cell it
+   counts; fatal otherwise */
 void blk_chk();
-/* a caisson or cellular block must give a width above 0 to every cell it counts
-   (the weight and the dimension drawing take n[d] widths); fatal otherwise */
+/* a caisson or cellular block counts 1 to 8 cells across and along; fatal otherwise */
+void blk_ncell(int b);
+/* blk_ncell, then a width above 0 for every cell counted (the weight and the
+   dimension drawing take n[d] widths); fatal otherwise */
 void blk_cells(int b);
+/* a polygon part in the wall runs clockwise, as the division takes it; fatal
+   otherwise, naming its vertex lines */
+void blk_cw();
 /* the parts in print order (k = 0..19, then b = 0..19 with blk_ord[b] == k);
    returns their number */
 int blk_seq(int seq[20]);

@@ -210,6 +210,7 @@ static void dyn_chk()
 static void prt_chk()
 {
   blk_chk();
+  blk_cw();
   int seq[20];
   int n = blk_seq(seq);
   for (int j = 0; j < n; ++j) {

@@ -308,13 +308,20 @@ void refusal_keeps(const std::string &exe, const std::string &ex, const std::vec
   }
 }
 
-void parts_refused(const std::string &exe, const std::string &ex, const std::string &first)
+void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv)
 {
+  /* the crown, part B, from line 66: its X values on line 78, its Y values on line 90 */
+  const char *const ccw[2] = {"14.000,14.000,2.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                              "0.000,1.500,1.500,3.000,3.000,0.000,0.000,0.000,0.000,0.000"};
+  const char *const cw[2] = {"2.000,2.000,14.000,14.000,0.000,0.000,0.000,0.000,0.000,0.000",
+                             "3.000,1.500,1.500,0.000,0.000,3.000,0.000,0.000,0.000,0.000"};
   const struct {
     const char *file;
     int line;
     const char *text;
-    const char8_t *msg;
+    const char8_t *msg; /* nullptr: runs */
+    const char *text2 = nullptr; /* of line + 12 */
+    bool dv = false;             /* refused where the polygons are divided only */
   } cs[] = {
       {"QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
@@ -323,15 +330,29 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        u8"条件設定ファイル (QTVKNT.CAL) の 22～23 行目：b点 に立つ壁体がありません。"},
       {"QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
+      {"QTVBLK.CAL", 13, "0", u8"ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},
+      {"QTVBLK.CAL", 78, ccw[0],
+       u8"条件設定ファイル (QTVBLK.CAL) の 78～90 行目：壁体 B の多角形の頂点が反時計回りに並んでいます。", ccw[1], true},
+      {"QTVBLK.CAL", 78, cw[0], nullptr, cw[1]},
   };
   for (const auto &c : cs) {
-    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line));
+    if (c.dv && !dv)
+      continue;
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
     for (const auto &e : fs::directory_iterator("."))
       fs::remove_all(e.path());
     for (const auto &e : fs::directory_iterator(ex))
       fs::copy_file(e.path(), e.path().filename());
     set_line(c.file, c.line, c.text);
+    if (c.text2)
+      set_line(c.file, c.line + 12, c.text2);
     run_res r = run_exe(exe);
+    if (!c.msg) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+      EXPECT_TRUE(fs::exists(first));
+      continue;
+    }
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "error: " + U8(c.msg) + "\n");
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");

@@ -32,9 +32,7 @@ std::string kes_nm16(const char *s, size_t max)
 void kes_chk(int b, const char *what)
 {
   const blk_rec &k = blk[b];
-  if (k.n[0] < 1 || k.n[0] > 8 || k.n[1] < 1 || k.n[1] > 8)
-    err_endf("%s (%c:%s) のセル数 (%d x %d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.n[0],
-             k.n[1]);
+  blk_ncell(b);
   if (k.nfill < 0 || k.nfill > 8)
     err_endf("%s (%c:%s) の中詰層数 (%d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.nfill);
   double sw = 0;

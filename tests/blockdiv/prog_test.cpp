@@ -183,7 +183,7 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
    cell across the caisson where four widths are given */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
-  parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT");
+  parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT", true);
 }
 
 /* the buoyancy sheet of a rock-founded wall draws the height of the given crest

@@ -204,9 +204,10 @@ TEST_F(InpChk, GivenPressuresNeedTheGroupOfEachWaveCase)
 }
 
 /* a part on a plane is weighed per metre of its length: one without length, or a
-   given-weight block without volume, is refused; so is a polygon without area and a
-   caisson or cellular block that counts a cell without width; a part the run does not
-   weigh is not */
+   given-weight block without volume, is refused; so is a polygon without area or given
+   counter-clockwise (the division finds no strip in it), and a caisson or cellular
+   block that counts no cell or a cell without width; a part the run does not weigh is
+   not */
 TEST_F(InpChk, PartWithoutLengthOrVolume)
 {
   struct part_case {
@@ -220,11 +221,13 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
     short n[2] = {0, 0};  /* vertices of a polygon; cells across and along */
     int given[2] = {0, 0}; /* cells across and along with width w, the others 0 */
     double w = 3.1;
+    int shape = 0; /* polygon: 0 the clockwise triangle, 1 it reversed, 2 in one line */
   };
   const part_case cs[] = {
-      {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
+      {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。",
+       {1, 1}, {1, 1}},
       {"cellular block of length -9.8, letter C", 3, -9.8, 0, 0, true, 2,
-       u8"壁体 C の長さ L (-9.800 m) が 0 以下のため重量を計算できません。"},
+       u8"壁体 C の長さ L (-9.800 m) が 0 以下のため重量を計算できません。", {1, 1}, {1, 1}},
       {"given weight, height 0", 4, 1.0, 2.0, 0.0, true, 0,
        u8"壁体 A の寸法 b, h, L (2.000, 0.000, 1.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
       {"given weight, length 0", 4, 0.0, 2.0, 3.0, true, 0,
@@ -243,6 +246,12 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
       {"polygon of 0 vertices, letter D", 0, 0, 0, 0, true, 3,
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 D：多角形の頂点数 0 が 3 未満です。"},
       {"polygon of 3 vertices", 0, 0, 0, 0, true, 0, nullptr, {3, 0}},
+      {"polygon of 3 vertices counter-clockwise, letter B", 0, 0, 0, 0, true, 1,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12～24 行目：壁体 B の多角形の頂点が反時計回りに並んでいます。", {3, 0}, {0, 0},
+       0, 1},
+      {"polygon of 3 vertices in one line", 0, 0, 0, 0, true, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12～24 行目：壁体 A の多角形の面積が 0 です。", {3, 0}, {0, 0}, 0, 2},
+      {"polygon counter-clockwise on no plane", 0, 0, 0, 0, false, 0, nullptr, {3, 0}, {0, 0}, 0, 1},
       {"polygon of 0 vertices on no plane", 0, 0, 0, 0, false, 0, nullptr},
       {"caisson of 5 cells across with 4 widths", 2, 20.0, 0, 0, true, 0,
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。",
@@ -275,6 +284,9 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
     blk[0].w_in[0] = 100.0, blk[0].w_in[1] = c.b, blk[0].w_in[2] = c.h, blk[0].w_in[3] = c.len;
     blk[0].vt_idx[0] = 1;
     blk_tbl[1].geo[2] = c.len;
+    const double tri[3][2][3] = {{{0, 0, 2}, {0, 3, 0}}, {{2, 0, 0}, {0, 3, 0}}, {{0, 1, 2}, {0, 1.5, 3}}};
+    for (int v = 0; v < 3; ++v)
+      blk[0].px[v] = tri[c.shape][0][v], blk[0].py[v] = tri[c.shape][1][v];
     for (int d = 0; d < 2; ++d) {
       blk[0].n[d] = c.n[d];
       for (int j = 0; j < 8; ++j)

@@ -196,7 +196,9 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
    that would weigh what it is not is refused before any chapter too: one outside the
    print order (line 769), one marked 2 on a plane (line 22 of QTVKNT.CAL: plane b of
    the breakwater), the crown without vertices (line 76), the caisson with a fifth
-   cell across where four widths are given (line 13) */
+   cell across where four widths are given or none (line 13), the crown given
+   counter-clockwise (its X and Y values on lines 78 and 90), which the division of
+   the first weight chapter would stop on */
 TEST_F(WavChk, PartWithoutLengthIsRefused)
 {
   const struct {
@@ -204,6 +206,7 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
     int line;
     const char *text;
     const char8_t *msg;
+    const char *text2 = nullptr; /* of line + 12 */
   } cs[] = {
       {"caisson-breakwater", "QTVBLK.CAL", 17, "0.000,0.500,0.200,0.000",
        u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
@@ -218,11 +221,17 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
        u8"条件設定ファイル (QTVKNT.CAL) の 4～5 行目：a点 に立つ壁体がありません。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 13, "0", u8"ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 78, "14.000,14.000,2.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 78～90 行目：壁体 B の多角形の頂点が反時計回りに並んでいます。",
+       "0.000,1.500,1.500,3.000,3.000,0.000,0.000,0.000,0.000,0.000"},
   };
   for (const auto &c : cs) {
     SCOPED_TRACE(std::string(c.ex) + " " + c.file + " line " + std::to_string(c.line));
     copy_ex(c.ex);
     set_line(c.file, c.line, c.text);
+    if (c.text2)
+      set_line(c.file, c.line + 12, c.text2);
     run_res r = run_exe(GRAVCALC_EXE);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, U8(u8"error: ") + U8(c.msg) + "\n");

@@ -60,7 +60,7 @@ TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
    cell across the caisson where four widths are given; refused before the list is begun */
 TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 {
-  parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP");
+  parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP", false);
 }
 
 /* a refused run leaves the pages and scratch files of the previous run as they were */
