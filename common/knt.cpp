@@ -54,8 +54,8 @@ static void on_chk(const knt_in &r, int i, int first)
 }
 
 /* the count of parts a plane states (line +3) and its marks (+4, +5) must agree on a
-   plane in use: the two tell the tables which parts stand there, and a mark lost or
-   added with the count left as it was would move a part off or onto the plane unseen */
+   plane in use: the marks alone decide what is weighed there, so a mark lost or added
+   with the count left as it was would move a part off or onto the plane unseen */
 static void cnt_chk(int i)
 {
   if (i >= nknt)
