@@ -342,20 +342,13 @@ void blk_cells(int b)
                  'A' + blk_ord[b], dir[d], j + 1, k.cs_w[d][j], k.n[d]);
 }
 
-/* a plane in use with no part on it would be examined against no wall at all:
-   a weight of 0 and safety factors below 0, or a base width read from nothing */
+/* the planes below the parts in the include order: they are told which parts exist */
 static void plane_chk()
 {
-  for (int i = 0; i < nknt; i++) {
-    bool any = false;
-    for (int b = 0; b < 20; b++)
-      any = any || (blk[b].kind >= 0 && knt[i].on[b] == 1);
-    if (!any) {
-      char nm[32];
-      err_endf("条件設定ファイル (QTVKNT.CAL) の %d～%d 行目：%s に立つ壁体がありません。", 18 * i + 4, 18 * i + 5,
-               knt_pnm(nm, sizeof nm, i));
-    }
-  }
+  bool part[20];
+  for (int b = 0; b < 20; b++)
+    part[b] = blk[b].kind >= 0;
+  knt_chk(part);
 }
 
 void blk_chk()

@@ -70,9 +70,10 @@ int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
-/* a part in the wall must have a shape to weigh: a polygon at least three vertices
-   and an area, a caisson or cellular block 1 to 8 cells each way and a width of every cell it
-   counts; fatal otherwise */
+/* the wall the planes examine: every plane in use has a part on it (knt_chk), and
+   every part in the wall a shape to weigh: a polygon at least three vertices and
+   an area, a caisson or cellular block 1 to 8 cells each way and a width of every
+   cell it counts; fatal otherwise */
 void blk_chk();
 /* a caisson or cellular block counts 1 to 8 cells across and along; fatal otherwise */
 void blk_ncell(int b);

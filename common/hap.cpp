@@ -62,6 +62,16 @@ static void chk(int ln, const char *what, int v, int lo, int hi)
              hi);
 }
 
+/* a segment runs down from its top: one written bottom first would split at no plane
+   and give a force of the wrong sign, or none. Top and bottom equal give a segment of
+   no height, whose rows are 0 */
+static void seg_chk(int ln, int j, double top, double bot)
+{
+  if (top < bot)
+    err_endf("条件設定ファイル (%s) の %d 行目：%d 番目の区間の上端 %+.3f m が下端 %+.3f m より下にあります。", hap_fn, ln,
+             j + 1, top, bot);
+}
+
 int hap_rd(bool need)
 {
   for (bool &g : hap_got)
@@ -93,6 +103,7 @@ int hap_rd(bool need)
     for (int j = 0; j < n; ++j) {
       double v[4]; /* top, bottom level; top, bottom pressure */
       rd_v(r, v, 4);
+      seg_chk(r.ln, j, v[0], v[1]);
       h.z[j][0] = v[0], h.z[j][1] = v[1], h.p[j][0] = v[2], h.p[j][1] = v[3];
     }
     const char *p;

@@ -53,6 +53,23 @@ static void on_chk(const knt_in &r, int i, int first)
                nm, b + 1, on[b]);
 }
 
+/* the count of parts a plane states (line +3) and its marks (+4, +5) must agree on a
+   plane in use: the marks alone decide what is weighed there, so a mark lost or added
+   with the count left as it was would move a part off or onto the plane unseen */
+static void cnt_chk(int i)
+{
+  if (i >= nknt)
+    return;
+  int n = 0;
+  for (int on : knt[i].on)
+    n += on == 1;
+  if (knt[i].nblk != n) {
+    char nm[32];
+    err_endf("条件設定ファイル (%s) の %d 行目：%s の壁体数 %d が %d～%d 行目で 1 とした壁体の数 %d と一致しません。",
+             knt_fn, 18 * i + 3, knt_pnm(nm, sizeof nm, i), knt[i].nblk, 18 * i + 4, 18 * i + 5, n);
+  }
+}
+
 int knt_rd()
 {
   knt_in r{plat_open("qtvknt.cal", "rt"), 0, {}};
@@ -67,6 +84,7 @@ int knt_rd()
     on_chk(r, i, 0);
     rd_v(r, k.on + 10, 10);
     on_chk(r, i, 10);
+    cnt_chk(i);
     rd_v(r, k.px, 2);
     rd_v(r, k.pz, 2);
     rd_v(r, k.front, 2);
@@ -91,8 +109,22 @@ const char *knt_pnm(char *buf, size_t n, int i)
   if (kentoh_n == 0)
     rp_sn(buf, n, "%c点", 'a' + i);
   else
-    rp_sn(buf, n, "検討点 %d", i + 1);
+    rp_sn(buf, n, "%s%d", pt_pfx, i + 1);
   return buf;
+}
+
+void knt_chk(const bool part[20])
+{
+  for (int i = 0; i < nknt; i++) {
+    bool any = false;
+    for (int b = 0; b < 20; b++)
+      any = any || (part[b] && knt[i].on[b] == 1);
+    if (!any) {
+      char nm[32];
+      err_endf("条件設定ファイル (%s) の %d～%d 行目：%s に立つ壁体がありません。", knt_fn, 18 * i + 4, 18 * i + 5,
+               knt_pnm(nm, sizeof nm, i));
+    }
+  }
 }
 
 const char *knt_nm(char *buf, size_t n, int i)

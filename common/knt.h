@@ -19,9 +19,16 @@ struct knt_rec {
 
 extern knt_rec knt[15]; /* all 15 are read; nknt of the basic conditions says how many are used */
 
+/* loads all 15 points; a plane in use whose marks are not 0 or 1, or whose part count
+   disagrees with its marks, is fatal */
 int knt_rd();
+/* a plane in use with no part on it would be examined against no wall at all: a weight
+   of 0 and safety factors below 0, or a base width read from nothing. part[b] tells
+   whether wall part b is in the wall (the parts are loaded above the planes); fatal
+   naming the plane's marks */
+void knt_chk(const bool part[20]);
 
-/* the name of plane i as the messages of the loaders give it, without its level */
+/* the name of plane i as the tables and drawings spell it, without its level */
 const char *knt_pnm(char *buf, size_t n, int i);
 /* the name of plane i with its level in the current pattern, as the tables print it */
 const char *knt_nm(char *buf, size_t n, int i);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "common/frame.h"
+#include "common/txt.h"
 
 /* the field at s as it stands in the line, for the message */
 [[noreturn]] static void num_bad(const char *s, const char *fn, int ln, bool csv = true)
@@ -145,7 +146,9 @@ int num_int(const char *s, const char *fn, int ln)
 
 int num_one(const char *s, const char *fn, int ln)
 {
-  std::string f(s, strnlen(s, 4)); /* "00001" is "0000": only four characters count */
+  char f4[5];
+  txt_cut(f4, s, 4); /* "00001" is "0000": only four bytes count, and never half a character */
+  std::string f(f4);
   while (!f.empty() && f.back() == '\r')
     f.pop_back(); /* a line end the text mode left */
   return f.empty() ? 0 : num_int(f.c_str(), fn, ln);

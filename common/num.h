@@ -23,6 +23,7 @@ double num_atof(const char *f, const char *fn, int ln);
 int num_int(const char *s, const char *fn, int ln);
 
 /* the switch of a one-number file (KESON, ZUMEN.DAT, KENTOH): the first four
-   bytes of the line, wholly a whole number with blanks or a CR around it, or
-   fatal as num_int; an empty line is 0 */
+   bytes of the line (three when a double-byte character would be cut), wholly a
+   whole number with blanks or a CR around it, or fatal as num_int; an empty line
+   is 0 */
 int num_one(const char *s, const char *fn, int ln);

@@ -173,7 +173,6 @@ int main_drv()
   crest = crest_in;
   keson = keson_rd();
   zm_turn(); /* each drawing reads it again: a bad one is refused before the first chapter */
-  rp_sn(pt_pfx, sizeof pt_pfx, "%s", "Sec.");
   hap_rd(hap_sw != 0);
 
   run_dt_now();

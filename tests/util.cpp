@@ -326,8 +326,11 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
       {"QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
-      {"QTVKNT.CAL", 22, "0,0,0,0,0,0,0,0,0,0",
+      {"QTVKNT.CAL", 22, "0,0,0,1,1,1,0,0,0,0", /* D, E, F: no parts of the wall */
        u8"条件設定ファイル (QTVKNT.CAL) の 22～23 行目：b点 に立つ壁体がありません。"},
+      {"QTVKNT.CAL", 21, "2", /* C would leave plane b unseen */
+       u8"条件設定ファイル (QTVKNT.CAL) の 21 行目：b点 の壁体数 2 が 22～23 行目で 1 とした壁体の数 3 と一致しません。"},
+      {"QTVKNT.CAL", 39, "5", nullptr}, /* plane c is not in use: runs */
       {"QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
       {"QTVBLK.CAL", 13, "0", u8"ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},

@@ -32,11 +32,12 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
 
 /* runs exe on a copy of the caisson breakwater example (folder ex) with each of
    the parts gravcalc refuses damaged in turn: the caisson marked 2 on plane b,
-   the crown without vertices, plane b without parts, a fifth cell across the
-   caisson where four widths are given, no cell across it, and, where exe divides
+   the crown without vertices, plane b without parts, plane b counting 2 parts
+   for its 3 marks, a fifth cell across the caisson where four widths are given,
+   no cell across it, and, where exe divides
    the polygons (dv), the crown given counter-clockwise.  Each must be refused with
    its message before the file first is made; the crown given clockwise from
-   another vertex runs. */
+   another vertex runs, and so does a count off on plane c, not in use. */
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv);
 
 /* a line of a condition file replaced */

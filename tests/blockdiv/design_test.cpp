@@ -38,7 +38,9 @@ protected:
     TmpDir::SetUp();
     copy_quay();
     fs::copy_file(EXAMPLES_DIR "/../tests/blockdiv/block-wall.cal", "QTVBLK.CAL", fs::copy_options::overwrite_existing);
+    set_line("QTVKNT.CAL", 3, "3");
     set_line("QTVKNT.CAL", 4, "0,1,1,1,0,0,0,0,0,0");  /* plane a: B, C, D */
+    set_line("QTVKNT.CAL", 21, "4");
     set_line("QTVKNT.CAL", 22, "1,1,1,1,0,0,0,0,0,0"); /* plane b: all */
     set_line("QTVJKN.CAL", 289, "5,2,3");              /* the block joints on the right */
     set_line("QTVJKN.CAL", 305, "-8.00,-3.50,-0.50,1.00,3.00,0.00,0.00,0.00,0.00,0.00");

@@ -179,8 +179,9 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
 }
 
 /* the parts of the planes as gravcalc refuses them, before any sheet: the caisson
-   marked 2 on plane b, the crown without vertices, plane b without parts, a fifth
-   cell across the caisson where four widths are given */
+   marked 2 on plane b, the crown without vertices, plane b without parts or with a
+   count its marks do not give, a fifth cell across the caisson where four widths
+   are given (see parts_refused) */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
   parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT", true);
@@ -189,7 +190,7 @@ TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 /* the buoyancy sheet of a rock-founded wall draws the height of the given crest
    distribution of each tide whose crest case runs: without its group the computed
    wave would be drawn.  A wall not founded on rock draws the tide, and the trough
-   groups are not drawn at all */
+   groups are not drawn at all; a segment written bottom first is refused at load */
 TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
 {
   const std::string lost = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に %s時 波の山 の波圧分布がありません。\n");
@@ -197,6 +198,7 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
     const char *what, *hap_sw, *gan_sw, *lwl_sw; /* lwl_sw: the switches of L.W.L. */
     const char *hap;                              /* the groups after line 1 */
     const char *tide;                             /* the tide refused, or nullptr */
+    const char8_t *msg = nullptr;                 /* refused otherwise */
   };
   const crest_case cases[] = {
       {"no group, not founded on rock", "1", "2", "1,1,1,1", "", nullptr},
@@ -205,6 +207,8 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
       {"the L.W.L. crest lost", "1", "1", "1,1,1,1", "0\n0\n0.0,0\n", "L.W.L."},
       {"the L.W.L. crest lost, its case off", "1", "1", "2,1,1,1", "0\n0\n0.0,0\n", nullptr},
       {"switch 0: the computed wave", "0", "1", "1,1,1,1", "", nullptr},
+      {"a crest segment written bottom first", "1", "1", "1,1,1,1", "0\n1\n-4.0,2.0,60.0,60.0\n0.0,0\n2\n0\n0.0,0\n",
+       nullptr, u8"error: 条件設定ファイル (QTVHAP.CAL) の 4 行目：1 番目の区間の上端 -4.000 m が下端 +2.000 m より下にあります。\n"},
   };
   int n = 0;
   for (const crest_case &c : cases) {
@@ -218,14 +222,15 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
     set_line("QTVJKN.CAL", 13, c.lwl_sw);
     wr_file("QTVHAP.CAL", crlf(std::string("0\n") + c.hap));
     run_res r = run_exe(BLOCKDIV_EXE);
-    if (!c.tide) {
+    if (!c.tide && !c.msg) {
       EXPECT_EQ(r.code, 0) << r.err;
       EXPECT_TRUE(fs::exists("B_FRKDV1.PZK"));
     } else {
       EXPECT_EQ(r.code, 1);
       char want[256];
-      snprintf(want, sizeof want, lost.c_str(), c.tide);
-      EXPECT_EQ(r.err, want);
+      if (c.tide)
+        snprintf(want, sizeof want, lost.c_str(), c.tide);
+      EXPECT_EQ(r.err, c.tide ? std::string(want) : U8(c.msg));
       EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
       EXPECT_FALSE(fs::exists("QTVBLKDV.PDT"));
     }

@@ -151,6 +151,10 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
       {{"0", "1", "1", "1,0,1,1x", "0,0"}, U8(u8"\\(QTVHAP.CAL\\) の 4 行目の数値が正しくありません。\\(1x\\)")},
       {{"0", "1", "0", "40.0"}, U8(u8"\\(QTVHAP.CAL\\) の 4 行目の数値が正しくありません。\\(\\)")}, /* uplift without its switch */
       {{"0", "1", "0", "40.0,0.5"}, U8(u8"\\(QTVHAP.CAL\\) の 4 行目の数値が正しくありません。\\(0.5\\)")},
+      /* a segment runs down from its top */
+      {{"0", "1", "2", "1,0,1,1", "-1,0,1,1", "0,0"},
+       U8(u8"^error: 条件設定ファイル \\(QTVHAP.CAL\\) の 5 行目：2 番目の区間の上端 -1.000 m が下端 \\+0.000 m より下にあります。\n$")},
+      {{"0", "1", "1", "-0.001,0,1,1", "0,0"}, U8(u8"の 4 行目：1 番目の区間の上端 -0.001 m が下端 \\+0.000 m より")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.msg);
@@ -162,11 +166,16 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
   /* the largest record and count pass */
   std::vector<std::string> l{"0", "7", "8"};
   for (int j = 0; j < 8; ++j)
-    l.push_back(std::to_string(-j) + ",-1,1,2");
+    l.push_back(std::to_string(-j) + "," + std::to_string(-j - 1) + ",1,2");
   l.push_back("3.5,0");
   wr_hap(l);
   hap_rd(true);
   EXPECT_EQ(hap_in[7].n, 8);
   EXPECT_EQ(hap_in[7].z[7][0], -7.0);
   EXPECT_EQ(hap_in[7].pu, 3.5);
+  /* a segment of no height is kept: its rows are 0 */
+  wr_hap({"0", "2", "2", "1,1,5,9", "1,0,9,9", "0,1"});
+  hap_rd(true);
+  EXPECT_EQ(hap_in[2].n, 2);
+  EXPECT_EQ(hap_in[2].z[0][1], 1.0);
 }

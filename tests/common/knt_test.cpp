@@ -1,4 +1,5 @@
 /* examination-plane file: line mapping of the points, plane count, missing and short files */
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ struct Knt : TmpDir {
       k = knt_rec{};
     nknt = 2; /* the part marks of points 2..14 below are not 0 or 1 */
     kentoh_n = 0;
+    strcpy(pt_pfx, "Sec."); /* as the program holds it: another test may have changed it */
   }
 };
 
@@ -29,7 +31,7 @@ static void put_point(cond_t &c, int i)
   auto s = [](double v) { return std::to_string(v); };
   c.push_back({l + 1, std::to_string(i + 1)});
   c.push_back({l + 2, std::to_string(i + 2)});
-  c.push_back({l + 3, std::to_string(i + 3)});
+  c.push_back({l + 3, std::to_string(3 + 2 * i)}); /* the marks of 1 on points 0 and 1 */
   c.push_back({l + 4, "1,0,1,0,0,0,0,0,0," + std::to_string(i)});
   c.push_back({l + 5, std::to_string(i) + ",0,0,0,0,0,0,0,0,1"});
   c.push_back({l + 6, s(i + 16.0) + "," + s(i + 0.5)});
@@ -62,7 +64,7 @@ TEST_F(Knt, PointsMoundsAndRubbleFlagsComeFromTheirLines)
     const knt_rec &k = knt[i];
     EXPECT_EQ(k.i0[0], i + 1);
     EXPECT_EQ(k.i0[1], i + 2);
-    EXPECT_EQ(k.nblk, i + 3);
+    EXPECT_EQ(k.nblk, 3 + 2 * i);
     EXPECT_EQ(k.on[0], 1);
     EXPECT_EQ(k.on[1], 0);
     EXPECT_EQ(k.on[9], i);
@@ -115,8 +117,10 @@ TEST_F(Knt, FieldsThatAreNotNumbersAreFatal)
   }
 }
 
-/* only 1 stands a part on a plane: any other mark on a plane in use is refused with
-   its line, the plane and the part; planes beyond nknt keep what they hold */
+/* only 1 stands a part on a plane, and the plane's part count is the number of its
+   marks of 1: any other mark or count on a plane in use is refused with its line(s),
+   the plane (named as the tables name it) and the part or both counts; planes beyond
+   nknt keep what they hold */
 TEST_F(Knt, PartMarksOtherThan0Or1OnAPlaneInUseAreFatal)
 {
   struct {
@@ -124,14 +128,23 @@ TEST_F(Knt, PartMarksOtherThan0Or1OnAPlaneInUseAreFatal)
     int nknt, kentoh, line;
     std::string text;
     const char8_t *msg; /* nullptr: loads */
+    const int *kept;    /* then the field keeps what the line gives */
+    int want;
   } cs[] = {
       {"2 for part 1 of plane b", 2, 0, 18 * 1 + 4, "2,0,0,0,0,0,0,0,0,1",
-       u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
+       u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。", nullptr, 0},
       {"-1 for part 20 of plane a", 2, 0, 18 * 0 + 5, "0,0,0,0,0,0,0,0,0,-1",
-       u8"条件設定ファイル (QTVKNT.CAL) の 5 行目：a点、20 番目の壁体の値 -1 が範囲 0～1 を外れています。"},
+       u8"条件設定ファイル (QTVKNT.CAL) の 5 行目：a点、20 番目の壁体の値 -1 が範囲 0～1 を外れています。", nullptr, 0},
       {"planes named by number", 3, 1, 18 * 2 + 4, "1,1,1,1,1,1,1,1,1,2",
-       u8"条件設定ファイル (QTVKNT.CAL) の 40 行目：検討点 3、10 番目の壁体の値 2 が範囲 0～1 を外れています。"},
-      {"2 on the first plane beyond nknt", 1, 0, 18 * 1 + 4, "2,0,0,0,0,0,0,0,0,1", nullptr},
+       u8"条件設定ファイル (QTVKNT.CAL) の 40 行目：Sec.3、10 番目の壁体の値 2 が範囲 0～1 を外れています。", nullptr, 0},
+      {"2 on the first plane beyond nknt", 1, 0, 18 * 1 + 4, "2,0,0,0,0,0,0,0,0,1", nullptr, &knt[1].on[0], 2},
+      {"a count of 4 for the 5 parts of plane b", 2, 0, 18 * 1 + 3, "4",
+       u8"条件設定ファイル (QTVKNT.CAL) の 21 行目：b点 の壁体数 4 が 22～23 行目で 1 とした壁体の数 5 と一致しません。", nullptr, 0},
+      {"a mark taken off plane a, its count left at 3", 2, 0, 18 * 0 + 5, "0,0,0,0,0,0,0,0,0,0",
+       u8"条件設定ファイル (QTVKNT.CAL) の 3 行目：a点 の壁体数 3 が 4～5 行目で 1 とした壁体の数 2 と一致しません。", nullptr, 0},
+      {"planes named by number, a count of 0", 2, 1, 18 * 0 + 3, "0",
+       u8"条件設定ファイル (QTVKNT.CAL) の 3 行目：Sec.1 の壁体数 0 が 4～5 行目で 1 とした壁体の数 3 と一致しません。", nullptr, 0},
+      {"a count off on the first plane beyond nknt", 1, 0, 18 * 1 + 3, "9", nullptr, &knt[1].nblk, 9},
   };
   for (const auto &c : cs) {
     SCOPED_TRACE(c.what);
@@ -141,13 +154,30 @@ TEST_F(Knt, PartMarksOtherThan0Or1OnAPlaneInUseAreFatal)
     wr_cond("QTVKNT.CAL", 286, l);
     if (!c.msg) {
       ASSERT_EQ(knt_rd(), 0);
-      EXPECT_EQ(knt[1].on[0], 2);
+      EXPECT_EQ(*c.kept, c.want);
       continue;
     }
     EXPECT_EXIT(knt_rd(), ::testing::ExitedWithCode(1), ::testing::Eq("error: " + U8(c.msg) + "\n"));
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     remove("mode.flg");
   }
+}
+
+/* a plane in use needs a part of the wall marked on it; a mark on a part the wall does
+   not hold counts for nothing, and a plane beyond nknt is not asked */
+TEST_F(Knt, PlaneInUseWithoutAPartIsFatal)
+{
+  bool part[20] = {};
+  part[0] = part[2] = true;
+  knt[0].on[2] = 1;
+  knt[1].on[5] = 1; /* part F is no part of the wall */
+  knt[2].on[0] = 0;
+  EXPECT_EXIT(knt_chk(part), ::testing::ExitedWithCode(1),
+              ::testing::Eq("error: " + U8(u8"条件設定ファイル (QTVKNT.CAL) の 22～23 行目：b点 に立つ壁体がありません。") + "\n"));
+  kentoh_n = 1;
+  EXPECT_EXIT(knt_chk(part), ::testing::ExitedWithCode(1), U8(u8"22～23 行目：Sec\\.2 に立つ"));
+  knt[1].on[0] = 1;
+  knt_chk(part); /* plane c, empty, is not in use */
 }
 
 TEST_F(Knt, MissingFileIsFatal)

@@ -97,6 +97,9 @@ TEST(NumScan, ReadsAsSscanf)
   for (auto &c : csv)
     EXPECT_EQ(num_atof(c.f, "F", 1), c.want) << c.f;
   EXPECT_EQ(num_int(" -12 ", "F", 1), -12);
+  /* a one-number line counts its first four bytes, less the character that would be cut */
+  EXPECT_EQ(num_one("123漢", "F", 1), 123);
+  EXPECT_EQ(num_one("00001", "F", 1), 0);
 }
 
 /* a field that is not wholly a number of its kind is fatal, with file, line and the text */
@@ -167,6 +170,9 @@ TEST_F(NumRd, NonNumbersAreFatal)
       {"whole line empty", [] { num_int("", "QTVJKN.CAL", 20); }, ""},
       {"whole line 12x", [] { num_int("12x", "QTVJKN.CAL", 20); }, "12x"},
       {"whole line 99999999999", [] { num_int("99999999999", "QTVJKN.CAL", 20); }, "99999999999"},
+      /* four bytes would end on the lead byte of 字: the message shows whole characters */
+      {"one-number line, a double-byte character across byte 4", [] { num_one("1漢字", "QTVJKN.CAL", 20); },
+       U8(u8"1漢")},
   };
   for (auto &c : cs) {
     SCOPED_TRACE(c.what);

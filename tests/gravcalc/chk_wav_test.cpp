@@ -195,8 +195,9 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
    QTVBLK.CAL holds the length of part A, line 80 that of the quay wall's B); a part
    that would weigh what it is not is refused before any chapter too: one outside the
    print order (line 769), one marked 2 on a plane (line 22 of QTVKNT.CAL: plane b of
-   the breakwater), the crown without vertices (line 76), the caisson with a fifth
-   cell across where four widths are given or none (line 13), the crown given
+   the breakwater), the crown without vertices (line 76), plane a on no part of the
+   wall (line 4), plane b counting 2 parts for its 3 marks (line 21), the caisson with
+   a fifth cell across where four widths are given or none (line 13), the crown given
    counter-clockwise (its X and Y values on lines 78 and 90), which the division of
    the first weight chapter would stop on */
 TEST_F(WavChk, PartWithoutLengthIsRefused)
@@ -217,8 +218,10 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
       {"caisson-breakwater", "QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
       {"caisson-breakwater", "QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
-      {"caisson-breakwater", "QTVKNT.CAL", 4, "0,0,0,0,0,0,0,0,0,0", /* ran with a weight of 0 */
+      {"caisson-breakwater", "QTVKNT.CAL", 4, "0,0,0,1,0,0,0,0,0,0", /* D, no part: ran with a weight of 0 */
        u8"条件設定ファイル (QTVKNT.CAL) の 4～5 行目：a点 に立つ壁体がありません。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 21, "2", /* C left plane b: 4,139.699 became 4,121.619 kN/m */
+       u8"条件設定ファイル (QTVKNT.CAL) の 21 行目：b点 の壁体数 2 が 22～23 行目で 1 とした壁体の数 3 と一致しません。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "0", u8"ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},

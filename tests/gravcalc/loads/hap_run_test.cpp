@@ -265,6 +265,19 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
        U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 15 行目がありません（14 行で終わっています）。")},
       {"the last group without its uplift line", [] { return cut(19, 19); },
        U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 19 行目がありません（18 行で終わっています）。")},
+      {"the H.W.L. crest's second segment written bottom first", [] {
+         std::vector<std::string> v = hap_lines();
+         v[4] = "-4.0,2.0,60.0,60.0"; /* plane b's force turned negative */
+         return join(v, "\r\n");
+       },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 5 行目：2 番目の区間の上端 -4.000 m が下端 +2.000 m より下にあります。")},
+      {"a segment of no height at plane a", [] {
+         std::vector<std::string> v = hap_lines();
+         v[2] = "4";
+         v.insert(v.begin() + 4, "2.0,2.0,60.0,60.0");
+         return join(v, "\r\n");
+       },
+       ""},
       {"every group, the L.W.L. trough with no segment", [] { return cut(20, 19); }, ""},
       {"blank lines after the last group", [] { return cut(20, 19, {"", " "}); }, ""},
       {"L.W.L. not examined, its groups dropped", [] { return cut(12, 19); }, "", {{7, "1,2,2,2,2,2,2,2"}}},
