@@ -122,11 +122,13 @@ static const double *nxt_v(mat_in &r, const char *lay, double *v)
   return v;
 }
 
-/* a line of one whole integer */
+/* a line of one whole integer; a trailing comma may follow, as on the condition files */
 static int nxt_i(mat_in &r)
 {
   const char *s = nxt(r); /* before r.ln is passed on */
-  return num_int(s, r.fn, r.ln);
+  int n;
+  num_scan(s, &n, 1, r.fn, r.ln);
+  return n;
 }
 
 /* a value that indexes a table or bounds a loop */

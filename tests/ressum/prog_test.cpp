@@ -185,6 +185,10 @@ TEST_F(Ressum, EveryLineReadAsWritten)
        u8"データファイル (QTVXYZ.DAT) の 3 行目：検討点数 の値 3 が計算結果ファイル (QTVCHK.DAT) の 2 と異なります。"},
       {"a ground line less", "QTVXYZ.DAT", 4, set("1"),
        u8"データファイル (QTVXYZ.DAT) の 4 行目：地盤データ数 の値 1 が計算結果ファイル (QTVCHK.DAT) の 2 と異なります。"},
+      {"fraction in a count", "QTVXYZ.DAT", 3, set("2.5"),
+       u8"ファイル (QTVXYZ.DAT) の 3 行目の数値が正しくありません。(2.5)"},
+      {"trailing comma on the counts", "QTVXYZ.DAT", 3, add(","), nullptr},
+      {"trailing comma on the decimals", "QTVXYZ.DAT", 1, add(" ,"), nullptr},
   };
   const std::string prev = "前回の結果\r\n"; /* what a page of the run before holds */
   for (auto &c : cs) {
