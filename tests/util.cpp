@@ -333,7 +333,7 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 39, "5", nullptr}, /* plane c is not in use: runs */
       {"QTVBLK.CAL", 13, "5",
        u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
-      {"QTVBLK.CAL", 13, "0", u8"ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},
+      {"QTVBLK.CAL", 13, "0", u8"条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},
       {"QTVBLK.CAL", 78, ccw[0],
        u8"条件設定ファイル (QTVBLK.CAL) の 78～90 行目：壁体 B の多角形の頂点が反時計回りに並んでいます。", ccw[1], true},
       {"QTVBLK.CAL", 78, cw[0], nullptr, cw[1]},
