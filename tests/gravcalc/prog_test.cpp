@@ -173,8 +173,7 @@ TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
       EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
       for (const auto &e : std::filesystem::directory_iterator(".")) {
         std::string nm = e.path().filename().string();
-        bool sin = nm.size() > 4 && nm.compare(nm.size() - 4, 4, ".SIN") == 0; /* opened before the conditions */
-        EXPECT_TRUE(had.count(nm) || nm == "mode.flg" || sin) << nm;
+        EXPECT_TRUE(had.count(nm) || nm == "mode.flg") << nm;
       }
     }
   }
