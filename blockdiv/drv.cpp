@@ -37,6 +37,9 @@ int bdv_drv()
   for (int k = 0; k < 4; k++)
     if (hap_sw == 1 && gan_sw != 2 && jkn_run(k, 0))
       hap_need(k, 0, jkn_tnm(k));
+  for (int k = 0; k < 4; k++) /* a wave it cannot compute is refused before the first sheet, not after */
+    if (tide_use[k] == 1 && gan_sw != 2)
+      bdv_wph(k);
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
   for (int j = 0; j < 6; j++)

@@ -245,6 +245,17 @@ TEST_F(BdvFatal, RefusedRunLeavesThePreviousRun)
                 U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"));
 }
 
+/* a founded-on-rock wall whose H.W.L. is examined for earthquakes only, with no period:
+   the water line of its buoyancy sheet reads a wave it cannot compute, which must stop
+   the run before the sheets of L.W.L. are written, not after those of H.W.L. */
+TEST_F(BdvFatal, UncomputableWaveKeepsTheFolder)
+{
+  refusal_keeps(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater",
+                {{"QTVJKN.CAL", 11, "1"}, {"QTVJKN.CAL", 12, "2,2,1,1"},
+                 {"QTVJKN.CAL", 23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
+                U8(u8"H.W.L.時の波長が計算できません。(周期 T=0 s, 水深 h=16.8 m)"));
+}
+
 TEST_F(BdvFatal, MissingBasicConditionsStopTheRun)
 {
   copy_ex("caisson-breakwater");
