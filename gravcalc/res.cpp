@@ -76,10 +76,10 @@ int hsk_out(int flag)
   FILE *fp = out_open("QTVHSK.DAT", flag == 0 ? "wt" : "at");
   int a = nknt - 1;
   if (flag == 0) {
-    int n = 0;
+    int n = 0; /* the cases that follow: a case marked on a tide not examined writes no line */
     for (int t = 0; t < 4; t++)
       for (int c = 0; c < 4; c++)
-        n += ken_sw[t][c] == 1;
+        n += jkn_run(t, c);
     rp_pr(fp, "潮位番号,ﾊﾟﾀｰﾝ,断面No,Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ\n");
     rp_pr(fp, kijun == 1 ? "   0," : "   1,");
     rp_pr(fp, "%4d,%4d,%4d,%4d,%4d,%4d,%4d,%4d,\"%s\"\n", n, 1, run_dt[0], run_dt[1], run_dt[2], run_dt[3],

@@ -47,6 +47,8 @@ protected:
       jb1_qa[j] = 1000 + j, jb1_p1[j] = 200 + j, jb2_qa[j] = 100 + j, jb2_p1[j] = 50 + j;
     }
     memset(ken_sw, 0, sizeof ken_sw);
+    for (int &u : tide_use)
+      u = 1;
     ken_sw[0][0] = ken_sw[0][1] = ken_sw[3][0] = ken_sw[3][3] = 1;
     ken_sw[4][0] = 1; /* beyond the four examined tides: not counted */
     static const int dt[6] = {26, 12, 16, 9, 7, 3};
@@ -109,6 +111,21 @@ TEST_F(Res, StandardField)
   EXPECT_EQ(rd_file("QTVCHK.DAT").substr(20, 24), "   0,   0,   3,   2.500\r");
   std::string h = rd_file("QTVHSK.DAT");
   EXPECT_EQ(h.substr(h.find("\r\n") + 2, 10), "   1,   4,");
+}
+
+/* the head counts the cases that will write a line: a tide not examined writes none,
+   whatever its marks say */
+TEST_F(Res, HeadCountsTheCasesThatRun)
+{
+  tide_use[0] = 1, tide_use[1] = 1, tide_use[2] = 2, tide_use[3] = 2;
+  ken_sw[2][0] = ken_sw[2][2] = 1;
+  hsk_out(0);
+  std::string h = rd_file("QTVHSK.DAT");
+  EXPECT_EQ(h.substr(h.find("\r\n") + 2, 10), "   0,   2,"); /* H.W.L. crest and trough only */
+  tide_use[3] = 1;
+  hsk_out(0);
+  h = rd_file("QTVHSK.DAT");
+  EXPECT_EQ(h.substr(h.find("\r\n") + 2, 10), "   0,   4,");
 }
 
 /* a run that computes no case leaves no earlier run's results */
