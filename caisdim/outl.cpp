@@ -33,8 +33,6 @@ void kzm_alloc(std::vector<double> &v, size_t n, const char *nm)
   }
 }
 
-static const char *kind_nm(int b) { return blk[b].kind == 2 ? "ケーソン" : "セルラーブロック"; }
-
 static double d(int b, int r, int c) { return blk[b].cs_dim[r][c]; }
 
 /* side view, drawn from the right: the end wall, the cells with their haunches, the left wall */
@@ -157,7 +155,7 @@ int kzm_ext(int b)
   ext_of(kv_plan, h_x, h_y, kzm_nh);
   /* the scale divides by these: no outline would give an infinite or negative one */
   if (!(kv_sec.w + kv_side.w > 0) || !(kv_sec.h + kv_plan.h > 0))
-    err_endf("%s (%c:%s) の寸法図の外形に幅または高さがありません。", kind_nm(b), 'A' + blk_ord[b],
+    err_endf("%s (%c:%s) の寸法図の外形に幅または高さがありません。", blk_knm(b), 'A' + blk_ord[b],
              k.name);
   return 0;
 }

@@ -302,14 +302,14 @@ bool blk_used(int b)
   return false;
 }
 
-static const char *kind_nm(int b) { return blk[b].kind == 2 ? "ケーソン" : "セルラーブロック"; }
+const char *blk_knm(int b) { return blk[b].kind == 2 ? "ケーソン" : "セルラーブロック"; }
 
 void blk_ncell(int b)
 {
   const blk_rec &k = blk[b];
   if (k.n[0] < 1 || k.n[0] > 8 || k.n[1] < 1 || k.n[1] > 8) /* no cell: nothing to average, no wall to draw */
     err_endf("条件設定ファイル (%s) の %d～%d 行目：%s (%c:%s) のセル数 (%d x %d) が範囲外です。", blk_fn, blk_ln[b] + 10,
-             blk_ln[b] + 11, kind_nm(b), 'A' + blk_ord[b], k.name, k.n[0], k.n[1]);
+             blk_ln[b] + 11, blk_knm(b), 'A' + blk_ord[b], k.name, k.n[0], k.n[1]);
 }
 
 /* twice the signed area of a polygon part: below 0 clockwise, y upwards */

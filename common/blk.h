@@ -75,6 +75,8 @@ bool blk_used(int b);
    an area, a caisson or cellular block 1 to 8 cells each way and a width of every
    cell it counts; fatal otherwise */
 void blk_chk();
+/* the kind of a caisson (2) or cellular block (3) as the messages name it */
+const char *blk_knm(int b);
 /* a caisson or cellular block counts 1 to 8 cells across and along; fatal otherwise */
 void blk_ncell(int b);
 /* blk_ncell, then a width above 0 for every cell counted (the weight and the

@@ -5,6 +5,7 @@
 
 #include "common/frame.h"
 #include "common/num.h"
+#include "common/txt.h"
 #include "platform/plat.h"
 
 hap_rec hap_in[8];
@@ -18,19 +19,12 @@ struct hap_f {
   char buf[256];
 };
 
-static bool blank(const char *s)
-{
-  while (*s == ' ' || *s == '\t' || *s == '\r')
-    ++s;
-  return *s == '\0';
-}
-
 /* true when only empty lines remain */
 static bool tail_blank(hap_f &r)
 {
   char buf[256];
   for (int ln = r.ln + 1; ln_get(buf, r.fp, hap_fn, ln); ++ln) {
-    if (!blank(buf))
+    if (!txt_blank(buf))
       return false;
   }
   return true;
@@ -42,7 +36,7 @@ static const char *nxt(hap_f &r)
      are no part of it */
   int end = r.ln;
   bool got = ln_get(r.buf, r.fp, hap_fn, ++r.ln);
-  if (!got || (blank(r.buf) && tail_blank(r)))
+  if (!got || (txt_blank(r.buf) && tail_blank(r)))
     err_endf("条件設定ファイル (%s) の %d 行目がありません（%d 行で終わっています）。", hap_fn, end + 1, end);
   return r.buf;
 }
@@ -89,7 +83,7 @@ int hap_rd(bool need)
     ++r.ln;
   while (ln_get(r.buf, r.fp, hap_fn, r.ln + 1)) {
     ++r.ln;
-    if (blank(r.buf) && tail_blank(r))
+    if (txt_blank(r.buf) && tail_blank(r))
       break; /* empty lines after the last group */
     int no;
     num_scan(r.buf, &no, 1, hap_fn, r.ln);

@@ -373,10 +373,10 @@ static void jkn_sw_gen()
       jkn_sw_wav(219, 220, nm[s], gen_in.wl_sw[s], gen_in.shog_sw[s]);
   jkn_sw(231, "岩着構造物（終局／使用限界）", gen_in.opt[2], 1, 2);
   for (int k = 0; k < genh_in.ncase; ++k) {
-    char nm[32];
-    rp_sn(nm, sizeof nm, "疲労ケース %d", k + 1);
+    char fnm[32];
+    rp_sn(fnm, sizeof fnm, "疲労ケース %d", k + 1);
     if (genh_in.tide_use[k] != 2)
-      jkn_sw_wav(264 + k / 8, 266 + k / 8, nm, genh_in.wl_sw[k], genh_in.shog_sw[k]);
+      jkn_sw_wav(264 + k / 8, 266 + k / 8, fnm, genh_in.wl_sw[k], genh_in.shog_sw[k]);
   }
   jkn_sw(280, "岩着構造物（疲労限界）", genh_in.opt[2], 1, 2);
 }

@@ -1,4 +1,4 @@
-/* txt.cpp: byte-counted cuts of CP932 text */
+/* txt.cpp: byte-counted cuts of CP932 text, and the blank line */
 #include "common/txt.h"
 
 #include <cstring>
@@ -16,4 +16,11 @@ void txt_cut(char *dst, const char *src, int max)
   }
   memmove(dst, src, i);
   dst[i] = '\0';
+}
+
+bool txt_blank(const char *s)
+{
+  while (*s == ' ' || *s == '\t' || *s == '\r')
+    ++s;
+  return *s == '\0';
 }

@@ -222,7 +222,7 @@ static void prt_chk()
     if (k.kind == 2 || k.kind == 3) {
       if (!(k.cs_dim[2][0] > 0.0))
         err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, k.cs_dim[2][0]);
-      kes_chk(b, k.kind == 2 ? "ケーソン" : "セルラーブロック"); /* the weight stage's own refusal, before the first chapter */
+      kes_chk(b); /* the weight stage's own refusal, before the first chapter */
     }
     if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
       err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,

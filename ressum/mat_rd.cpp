@@ -52,13 +52,6 @@ static const char *nxt(mat_in &r)
   return r.buf;
 }
 
-static bool blank(const char *s)
-{
-  while (*s == ' ' || *s == '\t' || *s == '\r')
-    ++s;
-  return *s == '\0';
-}
-
 /* the fields of a line as csv_split splits it: at commas, quotes skipped */
 static std::vector<std::string> csv_flds(const char *line, const char *fn, int ln)
 {
@@ -87,11 +80,11 @@ static std::vector<std::string> csv_flds(const char *line, const char *fn, int l
 static void fld_rd(const mat_in &r, const char *s, const char *lay, double *v)
 {
   int need = (int)strlen(lay);
-  if (blank(s))
+  if (txt_blank(s))
     err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
   std::vector<std::string> fl = csv_flds(s, r.fn, r.ln);
   int nf = (int)fl.size();
-  if (nf == need + 1 && blank(fl.back().c_str()))
+  if (nf == need + 1 && txt_blank(fl.back().c_str()))
     --nf; /* a trailing comma */
   if (nf < need)
     err_endf("データファイル (%s) の %d 行目が途中で切れています（%d 項目のはずが %d 項目です）。", r.fn, r.ln, need,
@@ -102,7 +95,7 @@ static void fld_rd(const mat_in &r, const char *s, const char *lay, double *v)
     err_endf("データファイル (%s) の %d 行目が途中で切れています（行末の改行がありません）。", r.fn, r.ln);
   for (int i = 0; i < need; ++i) {
     const char *f = fl[i].c_str();
-    if (r.emp && blank(f)) {
+    if (r.emp && txt_blank(f)) {
       v[i] = 0.0;
     } else if (lay[i] == 'i') {
       int n;
@@ -280,7 +273,7 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
    as another; the name that follows is not read */
 static void chk_cnt(const mat_in &r)
 {
-  if (blank(r.buf))
+  if (txt_blank(r.buf))
     err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
   int n[2];
   const char *nm;

@@ -227,7 +227,7 @@ int cel_wt(int b, FILE *fp, int mode)
     wr.fw = 0;
     return -1;
   }
-  kes_chk(b, "セルラーブロック");
+  kes_chk(b);
   kes_avg avg;
   kes_pos(b, &avg, false);
   std::vector<kes_row> rw;

@@ -29,9 +29,10 @@ std::string kes_nm16(const char *s, size_t max)
   return std::string(s, n);
 }
 
-void kes_chk(int b, const char *what)
+void kes_chk(int b)
 {
   const blk_rec &k = blk[b];
+  const char *what = blk_knm(b);
   blk_ncell(b);
   if (k.nfill < 0 || k.nfill > 8)
     err_endf("%s (%c:%s) の中詰層数 (%d) が範囲外です。", what, 'A' + blk_ord[b], k.name, k.nfill);
@@ -106,7 +107,7 @@ int kes_buz(int b, kes_mem *mem, kes_avg *avg)
   double h = H - t;
   bool hch = !(hv < 0.0001);
 
-  kes_chk(b, "ケーソン");
+  kes_chk(b);
   if (hch) /* the inner-width centre divides by the widths inside the haunches */
     for (int i = 0; i < nx; i++)
       if (std::fabs(k.cs_w[0][i] - 2 * hv) < 0.0001)

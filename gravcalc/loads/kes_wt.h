@@ -53,7 +53,7 @@ int kes_wt(int b, FILE *fp);
 /* cell geometry of part b: pos, xm, xw, xp (xi when inner is set) */
 void kes_pos(int b, kes_avg *avg, bool inner);
 /* rejects a part whose cell or layer counts the tables cannot hold */
-void kes_chk(int b, const char *what);
+void kes_chk(int b);
 /* mean centre of the cells across whose width is w */
 double kes_grpx(int b, const kes_avg &avg, double w);
 /* s cut to at most 16 bytes, never inside a double-byte character */
