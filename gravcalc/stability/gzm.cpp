@@ -13,7 +13,6 @@
 #include "common/clip.h"
 #include "common/zm_rot.h"
 #include "common/zm_view.h"
-#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 

@@ -11,7 +11,6 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan_fig.h"
