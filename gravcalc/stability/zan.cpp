@@ -180,10 +180,11 @@ int zan_ura(int i, FILE *fp)
   rp_fld(fp, 13, "%8.3f", R);
   rp_fld(fp, 14, "%6.3f", y);
   rp_fld(fp, 15, "%8.3f", Rm);
+  char nm[64];
+  knt_nm(nm, sizeof nm, i);
   if (kentoh_n == 0) /* upper-case letter in this title only */
-    rp_fld(fp, 16, "%c点 < %+7.3fm 面 >", 'A' + i, k.pz[cur_pat]);
-  else
-    rp_fld(fp, 16, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, k.pz[cur_pat]);
+    nm[0] = (char)('A' + i);
+  rp_fld(fp, 16, "%s", nm);
   if (dd < 0)
     rp_fld(fp, 17, "(%5.1f)", dd);
   else
