@@ -21,6 +21,11 @@
 
 static double rnd3(double v) { return rnd_val(v, 0.001, 0); }
 
+/* an examined tide gets both sheets; the water line of its buoyancy sheet reads
+   the wave unless it is the tide's own level */
+static bool has_sheets(int k) { return tide_use[k] == 1; }
+static bool reads_wave(int k) { return has_sheets(k) && gan_sw != 2; }
+
 int bdv_drv()
 {
   pre_ini();
@@ -35,20 +40,24 @@ int bdv_drv()
   /* a buoyancy sheet whose water line reads the wave draws the crest that
      gravcalc takes from the file: without it the computed wave would be drawn */
   for (int k = 0; k < 4; k++)
-    if (hap_sw == 1 && gan_sw != 2 && jkn_run(k, 0))
+    if (hap_sw == 1 && reads_wave(k) && jkn_run(k, 0))
       hap_need(k, 0, jkn_tnm(k));
+  bdv_wave_t wv[4] = {};
   for (int k = 0; k < 4; k++) /* a wave it cannot compute is refused before the first sheet, not after */
-    if (tide_use[k] == 1 && gan_sw != 2)
+    if (reads_wave(k)) {
       bdv_wph(k);
+      wv[k] = bdv_wave;
+    }
   plat_tm tm = plat_now();
   int dt[6] = {tm.yy, tm.mon, tm.day, tm.hour, tm.min, tm.sec};
   for (int j = 0; j < 6; j++)
     run_dt[j] = dt[j];
   FILE *pdt = pdt_open("QTVBLKDV.PDT", "ブロック分割図、浮力部分分割図");
   for (int k = 0; k < 4; k++) {
-    if (tide_use[k] != 1)
+    if (!has_sheets(k))
       continue;
     bdv_sheet(pdt, k, 0);
+    bdv_wave = wv[k]; /* only the buoyancy sheet draws the wave */
     bdv_sheet(pdt, k, 1);
   }
   out_close(pdt);
@@ -72,8 +81,6 @@ int bdv_sheet(FILE *pdt, int k, int a)
   bdv_ext();
   bdv_scale();
   bdv_vext();
-  if (a == 1 && gan_sw != 2) /* only the sloped and the crest-cut water lines read the wave */
-    bdv_wph(k);
   bdv_tide(fp, a);
   zm_sect(fp);
   bdv_csv(fp, k, a);

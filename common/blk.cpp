@@ -38,12 +38,7 @@ static const char *nxt(blk_in &r)
   return r.buf;
 }
 
-static void chk(int ln, const char *what, int v, int lo, int hi)
-{
-  if (v < lo || v > hi)
-    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", blk_fn, ln, what, v, lo,
-             hi);
-}
+static void chk(int ln, const char *what, int v, int lo, int hi) { num_rng(blk_fn, ln, what, v, lo, hi); }
 
 /* n comma-separated values of the next line, each wholly a number */
 template <class T>

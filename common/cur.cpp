@@ -5,7 +5,7 @@ int cur_tide, cur_case, cur_pat, cur_k;
 int chap_no, pat_no, sec_no;
 char tide_nm[4][32];
 char case_nm[4][32];
-char pt_pfx[24] = "Sec."; /* the one spelling: tables, drawings, messages of every program, KENTOH */
+const char pt_pfx[] = "Sec."; /* the one spelling: tables, drawings, messages of every program, KENTOH */
 double crest, base_lv;
 int keson = 1;
 int khn_sw;

@@ -9,7 +9,7 @@ extern int chap_no, pat_no, sec_no; /* numbers of the chapter titles */
 
 extern char tide_nm[4][32];
 extern char case_nm[4][32];
-extern char pt_pfx[24];   /* plane-name prefix when kentoh_n is set */
+extern const char pt_pfx[]; /* plane-name prefix when kentoh_n is set */
 
 extern double crest;      /* wall crest level */
 extern double base_lv;    /* wall base level: lowest vertex of all wall parts */

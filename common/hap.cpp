@@ -49,12 +49,7 @@ static void rd_v(hap_f &r, T *out, int n, const char **end = nullptr)
   num_scan(s, out, n, hap_fn, r.ln, end);
 }
 
-static void chk(int ln, const char *what, int v, int lo, int hi)
-{
-  if (v < lo || v > hi)
-    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", hap_fn, ln, what, v, lo,
-             hi);
-}
+static void chk(int ln, const char *what, int v, int lo, int hi) { num_rng(hap_fn, ln, what, v, lo, hi); }
 
 /* a segment runs down from its top: one written bottom first would split at no plane
    and give a force of the wrong sign, or none. Top and bottom equal give a segment of

@@ -120,12 +120,7 @@ static void jkn_txt(char *dst, int max)
 }
 
 /* a count that bounds a loop over a fixed array */
-static void jkn_rng(const char *what, int v, int lo, int hi)
-{
-  if (v < lo || v > hi)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。",
-             jno, what, v, lo, hi);
-}
+static void jkn_rng(const char *what, int v, int lo, int hi) { num_rng(jkn_fn, jno, what, v, lo, hi); }
 
 /* five lines: name, V, H, x, y */
 static void jkn_gai(gai_item &g, int max)
@@ -341,12 +336,7 @@ static void jkn_tail()
 /* A switch that more than one place reads, refused outside the values every reader
    takes alike: beyond them one stage computes with one meaning while its chapter,
    the check list or another program shows the other.  ln is the line of the value. */
-static void jkn_sw(int ln, const char *what, int v, int lo, int hi)
-{
-  if (v < lo || v > hi)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", ln, what, v,
-             lo, hi);
-}
+static void jkn_sw(int ln, const char *what, int v, int lo, int hi) { num_rng(jkn_fn, ln, what, v, lo, hi); }
 
 /* the same for one slot of a per-tide or per-case line, named after the slot */
 static void jkn_sw_s(int ln, const char *what, const char *slot, int v, int lo, int hi)

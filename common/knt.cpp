@@ -129,11 +129,8 @@ void knt_chk(const bool part[20])
 
 const char *knt_nm(char *buf, size_t n, int i)
 {
-  double z = knt[i].pz[cur_pat];
-  if (kentoh_n == 0)
-    rp_sn(buf, n, "%c点 < %+7.3fm 面 >", 'a' + i, z);
-  else
-    rp_sn(buf, n, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, z);
+  char nm[32];
+  rp_sn(buf, n, "%s < %+7.3fm 面 >", knt_pnm(nm, sizeof nm, i), knt[i].pz[cur_pat]);
   return buf;
 }
 

@@ -153,3 +153,9 @@ int num_one(const char *s, const char *fn, int ln)
     f.pop_back(); /* a line end the text mode left */
   return f.empty() ? 0 : num_int(f.c_str(), fn, ln);
 }
+
+void num_rng(const char *fn, int ln, const char *what, int v, int lo, int hi)
+{
+  if (v < lo || v > hi)
+    err_endf("条件設定ファイル (%s) の %d 行目：%s の値 %d が範囲 %d～%d を外れています。", fn, ln, what, v, lo, hi);
+}

@@ -27,3 +27,7 @@ int num_int(const char *s, const char *fn, int ln);
    whole number with blanks or a CR around it, or fatal as num_int; an empty line
    is 0 */
 int num_one(const char *s, const char *fn, int ln);
+
+/* a whole number of condition file fn, line ln, outside lo..hi: fatal, naming
+   the file, the line, what it is and the range */
+void num_rng(const char *fn, int ln, const char *what, int v, int lo, int hi);

@@ -65,3 +65,5 @@ double rnd_val(double value, double unit, int mode)
   }
   return r * s * unit;
 }
+
+bool tot_nil(double t) { return rnd_val(t, 0.001, 0) == 0.0; } /* as the sheets print it */

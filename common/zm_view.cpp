@@ -269,11 +269,8 @@ int zm_lvls(int i, bool near_side)
     if (tide_use[j] != 2)
       zm_lv_add(tide_lv[j], 1, j < 3 ? tnm[j] : tide_nm4);
   if (near_side || i >= 0) {
-    char lb[64];
-    if (kentoh_n == 0)
-      rp_sn(lb, sizeof lb, " %c点    ", 'a' + i);
-    else
-      rp_sn(lb, sizeof lb, " %s%d  ", pt_pfx, i + 1);
+    char nm[32], lb[64];
+    rp_sn(lb, sizeof lb, " %s%s", knt_pnm(nm, sizeof nm, i), kentoh_n == 0 ? "    " : "  ");
     zm_lv_add(knt[i].pz[cur_pat], 0, lb);
     zm_lv_add(crest, 2, "        ");
     if (!zm_lv_near(base_lv))

@@ -73,6 +73,13 @@ static std::vector<std::string> csv_flds(const char *line, const char *fn, int l
   return fl;
 }
 
+/* line s, just read, is no blank line: a blank one is none that its writer wrote */
+static void no_blank(const mat_in &r, const char *s)
+{
+  if (txt_blank(s))
+    err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
+}
+
 /* line s, just read, into v by lay ('i' a whole number, 'd' a real), as the
    condition files are read: a field less, or one more but the empty one of a
    trailing comma, would read as 0 or be dropped; a blank line is none that
@@ -80,8 +87,7 @@ static std::vector<std::string> csv_flds(const char *line, const char *fn, int l
 static void fld_rd(const mat_in &r, const char *s, const char *lay, double *v)
 {
   int need = (int)strlen(lay);
-  if (txt_blank(s))
-    err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
+  no_blank(r, s);
   std::vector<std::string> fl = csv_flds(s, r.fn, r.ln);
   int nf = (int)fl.size();
   if (nf == need + 1 && txt_blank(fl.back().c_str()))
@@ -273,8 +279,7 @@ static void chk_blk(mat_in &r, std::vector<mat_rec> &pr, int sl, const double *h
    as another; the name that follows is not read */
 static void chk_cnt(const mat_in &r)
 {
-  if (txt_blank(r.buf))
-    err_endf("データファイル (%s) の %d 行目が空行です。", r.fn, r.ln);
+  no_blank(r, r.buf);
   int n[2];
   const char *nm;
   num_scan(r.buf, n, 2, r.fn, r.ln, &nm);

@@ -3,14 +3,15 @@
 # against a plain copy of the files it writes. Per design, from N paired runs (default 5):
 # the output files, the median wall time of the run, of `cp` of its outputs into a fresh
 # folder and of their ratio, the time per output file and the peak memory of the run.
-# Usage: bash scripts/bench.sh [N]   (GRAVCALC=path benchmarks that program instead of build/'s)
+# Usage: bash scripts/bench.sh [N]   (GRAVCALC=path benchmarks that program instead of build/'s;
+# the build runs CMAKE_BUILD_PARALLEL_LEVEL jobs, default every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 n=${1:-5}
 if [ -z "${GRAVCALC:-}" ]; then
   cmake -S . -B build >/dev/null
-  cmake --build build -j"$(nproc)" --target gravcalc >/dev/null
+  cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target gravcalc >/dev/null
 fi
 exe=${GRAVCALC:-$root/build/bin/gravcalc}
 tmp=$(mktemp -d /tmp/gwbench.XXXXXX)

@@ -1,12 +1,27 @@
 #!/usr/bin/env bash
 # Builds the programs and runs every one that is built on the example working folders
 # (all of them, or the ones named). The outputs are left in out/<example>/.
+# The build runs CMAKE_BUILD_PARALLEL_LEVEL jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all=()
+for d in examples/*/; do all+=("$(basename "$d")"); done
+exs=()
+for a in "$@"; do
+  ex=${a%/}; ex=${ex#examples/} # a name completed by the shell
+  known=0
+  for e in "${all[@]}"; do [ "$e" = "$ex" ] && known=1; done
+  if [ $known = 0 ]; then # said before anything is built or installed
+    echo "run-example.sh: no example named '$a'; the examples are:" >&2
+    printf '  %s\n' "${all[@]}" >&2
+    exit 1
+  fi
+  exs+=("$ex")
+done
+[ ${#exs[@]} -gt 0 ] || exs=("${all[@]}")
 bash scripts/deps.sh
 cmake -S . -B build >/dev/null
-cmake --build build -j"$(nproc)"
-if [ $# -gt 0 ]; then exs=("$@"); else exs=(); for d in examples/*/; do exs+=("$(basename "$d")"); done; fi
+cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 for ex in "${exs[@]}"; do
   rm -rf "out/$ex"; mkdir -p out
   cp -r "examples/$ex" "out/$ex"

@@ -2,6 +2,9 @@
 #include "tests/util.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -361,4 +364,16 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
     EXPECT_FALSE(fs::exists(first));
   }
+}
+
+unsigned sw_workers(const char *lvl, unsigned hw)
+{
+  if (lvl) {
+    char *end;
+    errno = 0;
+    unsigned long n = strtoul(lvl, &end, 10);
+    if (end != lvl && *end == '\0' && errno == 0 && n > 0 && n <= UINT_MAX && !strchr(lvl, '-'))
+      return (unsigned)n; /* the level a test run asked for */
+  }
+  return std::max(1u, hw);
 }

@@ -110,3 +110,7 @@ void case_fix(int sec);
 std::string golden_cmp(const std::string &exe, const std::string &example, const std::string &gold, bool (*pick)(const std::string &));
 /* the comparison of golden_cmp alone, on the files of the current folder */
 void golden_chk(const std::string &gold, bool (*pick)(const std::string &));
+
+/* the workers of the input sweep: lvl (CTEST_PARALLEL_LEVEL, nullptr when unset) when
+   it is a whole number above 0, else hw (the cores), at least 1 */
+unsigned sw_workers(const char *lvl, unsigned hw);

@@ -47,8 +47,6 @@ int base_wd(int i)
   return 0;
 }
 
-bool tot_nil(double t) { return rnd(t) == 0.0; } /* as the sheets print it */
-
 int fs_calc(int i)
 {
   const g_rec &gi = g[i];

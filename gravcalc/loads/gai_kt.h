@@ -12,9 +12,6 @@ int base_wd(int i);
 int gai_sum(int i);
 /* f.fs = mu.SV/SH and f.fo = SMV/SMH, cut down to 0.001; 0 for a zero divisor */
 int fs_calc(int i);
-/* a total of forces or moments that rounds to 0.000 acts as none: forces that
-   cancel leave rounding noise, which is no divisor for a safety factor */
-bool tot_nil(double t);
 /* the chapter; -1 without a file when the case's set has no item */
 int gai_pdt();
 /* plane i's table, named in the open chapter */

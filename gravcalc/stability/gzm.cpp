@@ -13,7 +13,6 @@
 #include "common/clip.h"
 #include "common/zm_rot.h"
 #include "common/zm_view.h"
-#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/work.h"
 
@@ -375,13 +374,13 @@ int gzm_drw()
     zk_frame(fp);
     fputs("L  400  300  400 6200 0 3\n", fp);
     fputs("K  310 6000  120  120   90 2\n", fp);
-    double pz = knt[i].pz[cur_pat];
-    if (kentoh_n == 0)
-      rp_pr(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s点 %+7.3lfm〉\n", tide_nm[cur_tide],
-              tide_lv[cur_tide], case_nm[cur_k], zm_wide('a' + i), pz);
+    char nm[32];
+    if (kentoh_n == 0) /* a full-width letter in this title */
+      rp_sn(nm, sizeof nm, "%s点", zm_wide('a' + i));
     else
-      rp_pr(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s%d %+7.3lfm〉\n", tide_nm[cur_tide],
-              tide_lv[cur_tide], case_nm[cur_k], pt_pfx, i + 1, pz);
+      knt_pnm(nm, sizeof nm, i);
+    rp_pr(fp, "《外力総括図》〈%s時%+7.3lfm %s〉 〈%s %+7.3lfm〉\n", tide_nm[cur_tide], tide_lv[cur_tide],
+          case_nm[cur_k], nm, knt[i].pz[cur_pat]);
     gzm_body(i, fp);
     out_close(fp);
     if (turn == 1)

@@ -7,6 +7,7 @@
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/jkn.h"
+#include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
 #include "gravcalc/stability/hsj_res.h"
@@ -25,9 +26,8 @@ static double base_b(int a)
 {
   double b = rct_b_sw != 0 ? rct_b : f[a].b;
   if (!(b > 0.0)) {
-    if (kentoh_n == 0)
-      err_endf("%c点の壁体底面幅が正しくありません。(B = %.3f)", 'a' + a, b);
-    err_endf("%s%dの壁体底面幅が正しくありません。(B = %.3f)", pt_pfx, a + 1, b);
+    char nm[32];
+    err_endf("%sの壁体底面幅が正しくありません。(B = %.3f)", knt_pnm(nm, sizeof nm, a), b);
   }
   return b;
 }

@@ -68,10 +68,11 @@ int kntzm_lay()
 /* the name of plane i, with a trailing mark for the negative-pressure point */
 static void pt_name(char *b, size_t n, int i, const char *mk)
 {
-  if (kentoh_n == 0)
+  char nm[32];
+  if (kentoh_n == 0) /* the bare letter in this column */
     rp_sn(b, n, "%c%s", 'a' + i, mk);
   else
-    rp_sn(b, n, "%s%d%s", pt_pfx, i + 1, mk);
+    rp_sn(b, n, "%s%s", knt_pnm(nm, sizeof nm, i), mk);
 }
 
 int zm_kntp(FILE *fp)
@@ -89,10 +90,7 @@ int zm_kntp(FILE *fp)
       char b[96];
       switch (j) {
       case 0:
-        if (kentoh_n == 0)
-          rp_sn(b, sizeof b, "%c点", 'a' + i);
-        else
-          rp_sn(b, sizeof b, "%s%d", pt_pfx, i + 1);
+        knt_pnm(b, sizeof b, i);
         break;
       case 1:
         rp_sn(b, sizeof b, "検討点 (%+7.3f,%+7.3f)", k.px[0], k.pz[0]);

@@ -11,7 +11,6 @@
 #include "common/knt.h"
 #include "common/rnd.h"
 #include "common/rpt.h"
-#include "gravcalc/loads/gai_kt.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/stability/ant_row.h"
 #include "gravcalc/stability/zan_fig.h"
@@ -181,10 +180,11 @@ int zan_ura(int i, FILE *fp)
   rp_fld(fp, 13, "%8.3f", R);
   rp_fld(fp, 14, "%6.3f", y);
   rp_fld(fp, 15, "%8.3f", Rm);
+  char nm[64];
+  knt_nm(nm, sizeof nm, i);
   if (kentoh_n == 0) /* upper-case letter in this title only */
-    rp_fld(fp, 16, "%c点 < %+7.3fm 面 >", 'A' + i, k.pz[cur_pat]);
-  else
-    rp_fld(fp, 16, "%s%d < %+7.3fm 面 >", pt_pfx, i + 1, k.pz[cur_pat]);
+    nm[0] = (char)('A' + i);
+  rp_fld(fp, 16, "%s", nm);
   if (dd < 0)
     rp_fld(fp, 17, "(%5.1f)", dd);
   else

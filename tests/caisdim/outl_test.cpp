@@ -83,8 +83,6 @@ TEST(KzmOutl, FootingsByCode)
       {6, 4, {{h1, ro}, {ro, rt}, {rt, h2}, {gr0, grt}}},
       {7, 2, {{h1, ro}, {ro, rt}, {rt, h2}}},
       {5, 0, {}},
-      {0, 0, {}},
-      {9, 0, {}},
   };
   for (const fcase &c : cs) {
     SCOPED_TRACE(c.ft);

@@ -32,7 +32,6 @@ TEST(KzmView, ChainsByFootingCode)
       {2, 1.5, 0, 0, 1.5, 1.5, 1.5, true, 13.0},      /* f, 0 | 0, f */
       {5, 0, 0, 0, 0, 0, 0, false, 0},                /* no footing, no plan chain B */
       {7, 0, 0, 0, 1.5, 0, 1.5, true, 11.5},          /* the far side only: L + f */
-      {0, 0, 0, 0, 0, 1.5, 0, true, 10.0},            /* unknown code: f0 by ft <= 4, B is L */
   };
   for (const ccase &c : cs) {
     SCOPED_TRACE(c.ft);

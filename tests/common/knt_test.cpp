@@ -18,7 +18,6 @@ struct Knt : TmpDir {
       k = knt_rec{};
     nknt = 2; /* the part marks of points 2..14 below are not 0 or 1 */
     kentoh_n = 0;
-    strcpy(pt_pfx, "Sec."); /* as the program holds it: another test may have changed it */
   }
 };
 

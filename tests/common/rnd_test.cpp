@@ -65,3 +65,18 @@ TEST(RndVal, NonFiniteComesBackUnchanged)
   EXPECT_EQ(rnd_val(1e306, 0.001, 0), 1e306);
   EXPECT_EQ(rnd_val(-1e306, 0.001, 1), -1e306);
 }
+
+/* a total is none when it prints as 0.000: the tie at half a unit goes to the
+   even 0, as the sheets print it, and the sign does not count */
+TEST(RndVal, TotalOfRoundingNoiseIsNone)
+{
+  const struct {
+    double t;
+    bool nil;
+  } cases[] = {
+      {0.0, true},     {-0.0, true},    {4e-13, true},  {-0.0004, true}, {0.0005, true},
+      {-0.0005, true}, {0.00051, false}, {-0.0006, false}, {0.001, false},  {-1.0, false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(tot_nil(c.t), c.nil) << c.t;
+}

@@ -142,23 +142,40 @@ TEST_F(ZmView, FarSideWithoutPlaneAndLabelWidth)
             std::string::npos);
 }
 
-TEST_F(ZmView, LabelCutNeverSplitsAKanji)
+/* the plane's label is cut to the label width: 8 bytes, or the arbitrary tide's name
+   when longer; a lettered plane's " a点    " fills the 8 exactly */
+TEST_F(ZmView, PlaneLabelCutToTheLabelWidth)
 {
-  zm_view.ymin = -15, zm_view.s = 100, zm_view.xr = 3800, zm_view.ya = 5000;
-  tide_use[3] = 1, tide_lv[3] = 1.0;
-  snprintf(tide_nm4, sizeof tide_nm4, "TIDE-9BYT");
-  kentoh_n = 1;
-  snprintf(pt_pfx, sizeof pt_pfx, "X検討断面"); /* " X検討断面1  ": byte 9 is half of 面 */
-  knt[0].pz[0] = -3.0;
-  crest = 2.0, base_lv = -8.0;
-  out([](FILE *fp) { gzm_tide(0, fp); });
-  bool seen = false;
-  for (int j = 0; j < zm_nlv; j++)
-    if (zm_lvl[j].flg == 0) {
-      EXPECT_EQ(std::string(zm_lvl[j].lb), std::string(" X検討断"));
-      seen = true;
-    }
-  EXPECT_TRUE(seen);
+  struct lb_case {
+    int kentoh, i;
+    const char *tide4; /* nullptr: no arbitrary tide */
+    const char *want;
+  };
+  const lb_case cases[] = {
+      {1, 14, nullptr, " Sec.15 "},     /* " Sec.15  " is 9 bytes */
+      {1, 14, "TIDE-9BYT", " Sec.15  "}, /* the 9-byte tide name widens the labels */
+      {1, 0, nullptr, " Sec.1  "},
+      {0, 0, nullptr, " a点    "},
+      {0, 2, "TIDE-9BYT", " c点     "},
+  };
+  for (const lb_case &c : cases) {
+    SCOPED_TRACE(c.want);
+    zm_view.ymin = -15, zm_view.s = 100, zm_view.xr = 3800, zm_view.ya = 5000;
+    tide_use[3] = c.tide4 ? 1 : 2, tide_lv[3] = 1.0;
+    snprintf(tide_nm4, sizeof tide_nm4, "%s", c.tide4 ? c.tide4 : "");
+    kentoh_n = c.kentoh;
+    nknt = c.i + 1;
+    knt[c.i].pz[0] = -3.0;
+    crest = 2.0, base_lv = -8.0;
+    out([&](FILE *fp) { gzm_tide(c.i, fp); });
+    int seen = 0;
+    for (int j = 0; j < zm_nlv; j++)
+      if (zm_lvl[j].flg == 0) {
+        EXPECT_EQ(std::string(zm_lvl[j].lb), std::string(c.want));
+        ++seen;
+      }
+    EXPECT_EQ(seen, 1);
+  }
 }
 
 TEST_F(ZmView, CellLinesOnlyBetweenListedPoints)

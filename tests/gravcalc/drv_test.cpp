@@ -221,7 +221,6 @@ TEST_F(DrvFiles, KesonFirstFourCharacters)
 
 TEST_F(DrvFiles, KentohBytes)
 {
-  strcpy(pt_pfx, "Sec.");
   kentoh_n = 0;
   kentoh_wr();
   EXPECT_EQ(rd_file("KENTOH"), "0       \r\nSec.    \r\n");

@@ -100,20 +100,13 @@ TEST_F(Gravcalc, CaissonFileNotCreatableIsFatal)
 
 namespace {
 
-/* lines of a condition file of the example replaced */
-struct sw_edit {
-  const char *file;
-  int line;
-  const char *text;
-};
-
 /* a copy of the caisson breakwater with the edits, in a fresh folder; returns its files */
-std::set<std::string> sw_copy(const std::vector<sw_edit> &ed)
+std::set<std::string> sw_copy(const std::vector<cal_ln> &ed)
 {
   for (const auto &e : std::filesystem::directory_iterator("."))
     std::filesystem::remove_all(e.path());
   std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
-  for (const sw_edit &e : ed)
+  for (const cal_ln &e : ed)
     set_line(e.file, e.line, e.text);
   std::set<std::string> s;
   for (const auto &e : std::filesystem::directory_iterator("."))
@@ -130,7 +123,7 @@ TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
 {
   const char *jkn = "QTVJKN.CAL";
   const struct {
-    std::vector<sw_edit> ed;
+    std::vector<cal_ln> ed;
     const char8_t *msg;
   } cs[] = {
       {{{jkn, 6, "0"}}, u8"6 行目：設計基準 の値 0 が範囲 1～2"},
@@ -163,7 +156,7 @@ TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
       {{{"QTVBLK.CAL", 4, "0"}}, u8"4 行目：フーチング形状 の値 0 が範囲 1～7"},
   };
   for (const auto &c : cs) {
-    const sw_edit &last = c.ed.back();
+    const cal_ln &last = c.ed.back();
     for (const char *exe : {GRAVCALC_EXE, INCHK_EXE}) {
       SCOPED_TRACE(std::string(exe) + " " + last.file + " line " + std::to_string(last.line) + ": " + last.text);
       std::set<std::string> had = sw_copy(c.ed);
@@ -186,7 +179,7 @@ TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
 TEST_F(Gravcalc, SwitchesReadOneWayRun)
 {
   const char *jkn = "QTVJKN.CAL";
-  const std::vector<sw_edit> cs[] = {
+  const std::vector<cal_ln> cs[] = {
       {{jkn, 7, "1,1,2,2,0,3,-1,9"}, {jkn, 32, "0,0,5,-2,7,7,7,7"}, {jkn, 34, "1,0,3,-4,7,7,7,7"},
        {jkn, 320, "2,3,1,4"}, {jkn, 321, "1,1,5,6"}, {jkn, 322, "3,7,4,0.00"}, {jkn, 323, "2"}, {jkn, 357, "3"},
        {jkn, 361, "2"}, {jkn, 362, "5"}, {jkn, 764, "4"}, {jkn, 10, "0"}, {jkn, 12, "1,0,1,3"}, {jkn, 87, "9"}, {jkn, 97, "0"}},

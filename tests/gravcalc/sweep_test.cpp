@@ -253,7 +253,7 @@ TEST_F(Sweep, NoRunPassesWithANonFiniteNumber)
   std::vector<std::string> verdict(cs.size());
   std::atomic<size_t> next{0};
   std::vector<std::thread> pool;
-  unsigned nw = std::max(1u, std::thread::hardware_concurrency());
+  unsigned nw = sw_workers(std::getenv("CTEST_PARALLEL_LEVEL"), std::thread::hardware_concurrency());
   for (unsigned w = 0; w < nw; ++w)
     pool.emplace_back([&] {
       for (size_t i; (i = next++) < cs.size();)

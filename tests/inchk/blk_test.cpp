@@ -26,6 +26,8 @@ static void clr()
 static void part(int b, int kind, int ord, const char *name)
 {
   blk[b].kind = (short)kind;
+  if (kind == 2 || kind == 3)
+    blk[b].sub = 5; /* a footing shape the loader takes: none */
   blk_ord[b] = ord;
   strcpy(blk[b].name, name);
   knt[1].on[b] = 1;
@@ -77,7 +79,7 @@ TEST(ChkBlk, EveryKindInLetterOrder)
   set(blk[3].cg, {4, -1});
 
   part(9, 3, 5, "セル"); /* the same letter as index 3: after it */
-  blk[9].sub = 9, blk[9].n[0] = 2, blk[9].n[1] = 2, blk[9].cs_w[0][1] = 2.25;
+  blk[9].sub = 6, blk[9].n[0] = 2, blk[9].n[1] = 2, blk[9].cs_w[0][1] = 2.25;
 
   part(4, 3, 6, "外");
   knt[1].on[4] = 0;
@@ -174,15 +176,15 @@ TEST(ChkBlk, EveryKindInLetterOrder)
 /* a caisson as the first table has no keep-together line; the footing shapes */
 TEST(ChkBlk, FirstTableAndFootingShapes)
 {
-  const char *shape[] = {"フーチングなし", "水平形状、両側", "台形形状、両側", "水平形状、片側", "台形形状、片側",
-                         "フーチングなし"};
-  for (int sub = 0; sub <= 5; ++sub) {
+  const char *shape[] = {"水平形状、両側", "台形形状、両側", "水平形状、片側", "台形形状、片側",
+                         "フーチングなし", "フーチングなし", "フーチングなし"};
+  for (int sub = 1; sub <= 7; ++sub) {
     clr();
     part(0, 2, 0, "K");
     blk[0].sub = (short)sub;
     part(1, 8, 1, "T");
     std::string s = blk_out();
-    EXPECT_EQ(s.rfind("$1  QTR_BKS0.PFM\n00  Aブロック\n01  《K》\n02  " + std::string(shape[sub]) + "\n", 0), 0u);
+    EXPECT_EQ(s.rfind("$1  QTR_BKS0.PFM\n00  Aブロック\n01  《K》\n02  " + std::string(shape[sub - 1]) + "\n", 0), 0u);
     EXPECT_EQ(s.find("$R"), std::string::npos);
     EXPECT_NE(s.find("$0  QTR_BKSK.PFM\n00  Bブロック\n"), std::string::npos);
     EXPECT_NE(s.find("14  左向き\n$E\n"), std::string::npos);

@@ -178,10 +178,6 @@ TEST_F(CelWt, MemberGroupsByFootingShapeAndTide)
       {5, 0.0, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ", "|"}},
       /* shape 5 with haunch: closes on the haunch */
       {5, 0.3, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ", "垂直ﾊﾝﾁ         ", "|"}},
-      /* an unknown shape without haunch: the closing row is hidden, no separator */
-      {0, 0.0, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  "}},
-      /* an unknown shape with haunch: closes on the haunch like shape 5 */
-      {0, 0.3, 5.0, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ", "垂直ﾊﾝﾁ         ", "|"}},
       /* horizontal footing on the origin side, tide at the haunch top: state 2 */
       /* (nothing dry: the rectangle of the haunch has width 0) */
       {3, 0.0, -9.25, {"側 壁   縦断側  ", "隔 壁   縦断側  ", "側 壁   横断側  ", "隔 壁   横断側  ",
@@ -253,7 +249,6 @@ TEST_F(CelWt, FootingShapesPlaceTheWetFootingRows)
       {6, " 1", " 0.30", " 0.10", "   7.000", "  12.500", "  12.200", "  12.050"},
       {7, " 1", " 0.75", " 0.25", "   7.000", "  12.500", "  12.500", "  12.125"},
       {5, nullptr, nullptr, nullptr, "   7.000", nullptr, nullptr, nullptr},
-      {0, nullptr, nullptr, nullptr, "   8.000", nullptr, nullptr, nullptr},
   };
   for (auto &c : tc) {
     SCOPED_TRACE(c.sub);

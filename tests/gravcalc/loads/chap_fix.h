@@ -23,7 +23,6 @@ protected:
     std::memset(knt, 0, sizeof knt);
     gen_mode = 0;
     kentoh_n = 0;
-    std::strcpy(pt_pfx, "Sec.");
     fp = fopen("chap", "w");
   }
   void TearDown() override

@@ -280,7 +280,6 @@ TEST_F(Gai, ChapterAndTables)
 
   /* a plane without shares while the case has items, named by prefix and number */
   kentoh_n = 1;
-  strcpy(pt_pfx, "Sec.");
   ext_f[0][0].v = 0;
   knt[0].pz[0] = 4;
   EXPECT_EQ(gai_kt(), 0);

@@ -151,7 +151,6 @@ TEST_F(KesWt, FootingShapes)
   } tc[] = {
       {1, 2, 0.6, 6.5, 6.5, 6.5},     {2, 2, 1.5, 6.5, 6.5, 6.5},       {3, 1, 0.6, 0.75, 1.3, 6.5},
       {4, 1, 1.5, 0.75, 1.0, 6.5},    {6, 1, 0.6, 10.75, 10.2, 5.0},    {7, 1, 1.5, 10.75, 10.5, 5.0},
-      {0, 0, 0.0, 0.0, 0.0, 6.5},     {9, 0, 0.0, 0.0, 0.0, 5.0},       {-1, 0, 0.0, 0.0, 0.0, 6.5},
   };
   for (auto &c : tc) {
     SCOPED_TRACE(c.sub);
@@ -185,22 +184,6 @@ TEST_F(KesWt, FootingShapes)
   EXPECT_EQ(kes_buz(0, mem, &avg), 9);
   blk[0].sub = 1;
   EXPECT_EQ(kes_buz(0, mem, &avg), 11);
-}
-
-TEST_F(KesWt, HiddenFootingLeavesTheMemberGroupWithoutItsSeparator)
-{
-  box(0, 2);
-  blk[0].sub = 0; /* unknown shape: footing rows of count 0, body still at Bf */
-  blk[0].cs_dim[1][1] = 1.5;
-  blk[0].cs_dim[0][2] = 0.8;
-  run(0);
-  cnt_ok("BKVV_000.PFM");
-  cnt_ok("BKVM_000.PFM");
-  std::vector<std::string> v = tbl_lines("BKVV_000.PFM");
-  ASSERT_EQ(v.size(), 21u);
-  EXPECT_EQ(v[12], "    │隔  壁    横断側│ 8.60x 0.40x 9.000    │   1│    30.960│  24.000│     743.040│");
-  EXPECT_EQ(v[13], "    │    小  計      │                            │   334.360│        │    8024.640│");
-  EXPECT_NEAR(wt_res[0].xg, 2.0 + 1.5 + 5.0, 1e-9);
 }
 
 TEST_F(KesWt, OneCellEachWayAndNoFill)

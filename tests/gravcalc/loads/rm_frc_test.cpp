@@ -230,7 +230,6 @@ TEST_F(Rm, PlaneWithoutSegmentsIsEmptied)
   EXPECT_EQ(g[1].mpv, 0.0);
   EXPECT_EQ(g[1].u, 7.0); /* the uplift is not this stage's */
   kentoh_n = 1;
-  std::strcpy(pt_pfx, "Sec.");
   rm_rep(1, fp);
   EXPECT_EQ(rd_file("B_HAT00B.PFM"),
             crlf(std::string("B_HAT00B.PFM\n11\n\n     Sec.2 <  +6.000m 面 >\n") + head4 +

@@ -150,7 +150,6 @@ TEST_F(Ant, SeismicLandwardThirdPlaneByPrefix)
   knt[2].pz[1] = -10.5, knt[2].mu = 0.6;
   cur_tide = 1, cur_case = 1, cur_pat = 1, cur_k = 3;
   kentoh_n = 1;
-  strcpy(pt_pfx, "Sec.");
   strcpy(ext_f[0][2].name, "L.W.L.波");
   strcpy(ext_f[0][3].name, "L.W.L.地震");
   ext_n[1][1] = 1;

@@ -233,7 +233,6 @@ TEST_F(Hsj, BaseWithoutWidthIsFatal)
   nknt = 3;
   mem_alc();
   kentoh_n = 1;
-  strcpy(pt_pfx, "Sec.");
   g[2].sv = 1000;
   f[2].b = -2;
   rct_b_sw = 0;

@@ -317,7 +317,6 @@ TEST_F(Zan, LinesThroughTheTop)
 TEST_F(Zan, NumberedPlaneTitles)
 {
   kentoh_n = 1;
-  strcpy(pt_pfx, "Sec.");
   knt[0].pz[0] = knt[0].pz[1] = -0.5;
   knt[0].zp[0] = 2.5; /* the backfill stays 3 high */
   double blk4[7] = {2, 1, 2, 18, 10, 0.9, 0};
