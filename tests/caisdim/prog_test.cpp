@@ -114,7 +114,7 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
   const bcase cs[] = {
       {14, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n", false},
       {13, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n", false},
-      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。\n",
+      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。\n",
        false},
       {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
   };
@@ -138,5 +138,5 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
 TEST_F(Caisdim, RefusedRunLeavesThePreviousRun)
 {
   refusal_keeps(CAISDIM_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 13, "5"}},
-                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"));
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。"));
 }
