@@ -202,3 +202,39 @@ TEST_F(Gravcalc, SwitchesReadOneWayRun)
       EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
     }
 }
+
+/* a polygon of the 118 vertices the file allows is divided: the crown of the
+   breakwater given as 115 strips 0.12 m wide with a top of teeth between +5.00 and
+   +5.50 (230 elements, where the division stopped at 100 with "分割数オーバー").
+   Its area 115 x 0.12 x 3.25 = 44.85 m2 weighs 1,013.610 kN/m at 22.6 */
+TEST_F(Gravcalc, PolygonOfEveryVertexTheFileAllowsIsDivided)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  std::vector<double> X = {0.0}, Y = {0.0};
+  for (int k = 0; k < 116; k++)
+    X.push_back(k * 0.12), Y.push_back(k % 2 ? 3.5 : 3.0);
+  X.push_back(115 * 0.12), Y.push_back(0.0);
+  ASSERT_EQ(X.size(), 118u);
+  set_line("QTVBLK.CAL", 76, "118");
+  for (int l = 0; l < 12; l++) { /* X on lines 78..89, Y on 90..101, ten a line */
+    std::string xs, ys;
+    for (int v = 10 * l; v < 10 * l + 10 && v < 118; v++) {
+      char b[32];
+      snprintf(b, sizeof b, "%s%.3f", xs.empty() ? "" : ",", X[v]);
+      xs += b;
+      snprintf(b, sizeof b, "%s%.3f", ys.empty() ? "" : ",", Y[v]);
+      ys += b;
+    }
+    set_line("QTVBLK.CAL", 78 + l, xs);
+    set_line("QTVBLK.CAL", 90 + l, ys);
+  }
+  for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE}) {
+    run_res r = run_exe(exe);
+    EXPECT_EQ(r.code, 0) << exe << r.err;
+    EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  }
+  std::string blk = rd_file("QV003BLK.PDT");
+  EXPECT_NE(blk.find("00  230"), std::string::npos); /* the last element of the crown */
+  EXPECT_NE(blk.find("00   1013.610\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("QTV_DV00.CSV"));
+}
