@@ -589,8 +589,31 @@ static void on_fit(int i)
   }
 }
 
-/* the plane's width is read where its parts have points at its level, in each
-   pattern; the toes bound the uplift, front to rear */
+/* some part marked on plane i reaches its level z (0.0001): one the plane cuts
+   stands on it as one that ends there does */
+static bool reach(int i, double z)
+{
+  for (int b = 0; b < 20; b++) {
+    if (knt[i].on[b] == 0 || blk[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    blk_vrng(b, &first, &end);
+    bool lo = false, hi = false;
+    for (int v = first; v < end; v++) {
+      double x, y;
+      blk_vtx(b, v, &x, &y);
+      lo = lo || y - z < 0.0001;
+      hi = hi || z - y < 0.0001;
+    }
+    if (lo && hi)
+      return true;
+  }
+  return false;
+}
+
+/* a plane stands where its parts are, in each pattern; the base width of the wall
+   base, the last plane, is read from the vertices of its parts at its level. The
+   toes bound the uplift, front to rear */
 static void wd_fit(int i)
 {
   const knt_rec &k = knt[i];
@@ -598,7 +621,7 @@ static void wd_fit(int i)
   knt_pnm(nm, sizeof nm, i);
   for (int p = 0; p < 2; p++) {
     double lo, hi;
-    if (!blk_wd(i, k.pz[p], &lo, &hi))
+    if (i == nknt - 1 ? !blk_wd(i, k.pz[p], &lo, &hi) : !reach(i, k.pz[p]))
       err_endf("条件設定ファイル (%s) の %d 行目：%s の高さ %+.3f m に、%d～%d 行目で 1 とした壁体の点がありません（底面幅が決まりません）。",
                knt_fn, 18 * i + 7, nm, k.pz[p], 18 * i + 4, 18 * i + 5);
   }

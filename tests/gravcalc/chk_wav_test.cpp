@@ -238,8 +238,10 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
        u8"条件設定ファイル (QTVKNT.CAL) の 4 行目：a点 (+2.000 m) に立つとした壁体 C の上端 (-8.500 m) がこの面より上にありません。"},
       {"caisson-breakwater", "QTVKNT.CAL", 7, "6.000,6.000", /* a raised above the crown, the crown still on it */
        u8"条件設定ファイル (QTVKNT.CAL) の 4 行目：a点 (+6.000 m) に立つとした壁体 B の上端 (+5.000 m) がこの面より上にありません。"},
-      {"caisson-breakwater", "QTVKNT.CAL", 7, "3.000,3.000", /* ran to "b点の壁体底面幅が正しくありません" */
-       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 の高さ +3.000 m に、4～5 行目で 1 とした壁体の点がありません（底面幅が決まりません）。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 7, "1.000,1.000", /* the crown above a: a weight with no base under it */
+       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 の高さ +1.000 m に、4～5 行目で 1 とした壁体の点がありません（底面幅が決まりません）。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 25, "-9.9991,-9.9991", /* the base 0.9 mm off its vertices: ran to "b点の壁体底面幅が正しくありません" */
+       u8"条件設定ファイル (QTVKNT.CAL) の 25 行目：b点 の高さ -9.999 m に、22～23 行目で 1 とした壁体の点がありません（底面幅が決まりません）。"},
       {"caisson-breakwater", "QTVKNT.CAL", 26, "17.000,-10.000", /* the uplift turned downward */
        u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の x (17.000 m) が後趾の x (16.000 m) より大きくなっています。"},
       {"caisson-breakwater", "QTVBLK.CAL", 90, "0.000,3.000,3.000,1.500,0.000,1.500,0.000,0.000,0.000,0.000", /* the crown as a bow tie */
