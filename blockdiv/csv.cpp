@@ -27,18 +27,17 @@ struct dv_list {
   std::vector<double> x1, y1, x2, y2;
 };
 
-/* blk_dv on one piece; its own limits per call stay fatal */
+/* blk_dv on one piece */
 void dv_add(std::vector<double> x, std::vector<double> y, dv_list &o)
 {
-  double ex[100], ey[100], eb[100], eh[100], l1[300], l2[300], l3[300], l4[300];
-  int ek[100], ne = 0, nl = 0;
-  blk_dv(x.data(), y.data(), (int)x.size(), ex, ey, eb, eh, l1, l2, l3, l4, ek, &ne, &nl);
-  o.ex.insert(o.ex.end(), ex, ex + ne);
-  o.ey.insert(o.ey.end(), ey, ey + ne);
-  o.x1.insert(o.x1.end(), l1, l1 + nl);
-  o.y1.insert(o.y1.end(), l2, l2 + nl);
-  o.x2.insert(o.x2.end(), l3, l3 + nl);
-  o.y2.insert(o.y2.end(), l4, l4 + nl);
+  dv_lists d;
+  blk_dv(x.data(), y.data(), (int)x.size(), d);
+  o.ex.insert(o.ex.end(), d.ex.begin(), d.ex.end());
+  o.ey.insert(o.ey.end(), d.ey.begin(), d.ey.end());
+  o.x1.insert(o.x1.end(), d.lx1.begin(), d.lx1.end());
+  o.y1.insert(o.y1.end(), d.ly1.begin(), d.ly1.end());
+  o.x2.insert(o.x2.end(), d.lx2.begin(), d.lx2.end());
+  o.y2.insert(o.y2.end(), d.ly2.begin(), d.ly2.end());
 }
 
 /* the piece of the outline above (up) or below the level t, with the

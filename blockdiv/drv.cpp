@@ -34,6 +34,7 @@ int bdv_drv()
   knt_rd();
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   blk_cw();
+  blk_fit();
   hap_rd(hap_sw == 1); /* only given crest distributions are used here */
   zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;

@@ -17,6 +17,7 @@ int kzm_drv()
   jkn_rd();
   blk_rd();
   knt_rd(); /* the given pressures are not needed here */
+  blk_lim(); /* the section view searches the outline from +-9999.9, as the other programs do */
   run_dt_now();
   return kzm_sheet();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "common/cur.h"
 #include "common/frame.h"
@@ -269,9 +270,9 @@ int blk_vtx(int b, int v, double *x, double *y)
   return 0;
 }
 
-int blk_base()
+double blk_low()
 {
-  base_lv = 999.999;
+  double lo = 999.999;
   for (int b = 0; b < 20; ++b) {
     if (blk[b].kind < 0)
       continue;
@@ -280,11 +281,41 @@ int blk_base()
     for (int v = first; v < end; ++v) {
       double x, y;
       blk_vtx(b, v, &x, &y);
-      if (y < base_lv)
-        base_lv = y;
+      if (y < lo)
+        lo = y;
     }
   }
+  return lo;
+}
+
+int blk_base()
+{
+  base_lv = blk_low();
   return 0;
+}
+
+bool blk_wd(int i, double z, double *lo, double *hi)
+{
+  bool any = false;
+  *lo = 9999.999, *hi = -9999.999;
+  for (int b = 0; b < 20; b++) {
+    if (knt[i].on[b] == 0 || blk[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    blk_vrng(b, &first, &end);
+    for (int v = first; v < end; v++) {
+      double x, y;
+      blk_vtx(b, v, &x, &y);
+      if (y - z < 0.0001 && z - y < 0.0001) {
+        any = true;
+        if (x <= *lo)
+          *lo = x;
+        if (x >= *hi)
+          *hi = x;
+      }
+    }
+  }
+  return any;
 }
 
 bool blk_used(int b)
@@ -334,8 +365,9 @@ void blk_cells(int b)
   for (int d = 0; d < 2; d++)
     for (int j = 0; j < k.n[d]; j++)
       if (!(k.cs_w[d][j] > 0.0)) /* a cell without width still adds its partition wall */
-        err_endf("条件設定ファイル (%s) の壁体 %c：%s方向 %d 番目のセル幅 (%.3f m) が 0 以下です（セル数 %d）。", blk_fn,
-                 'A' + blk_ord[b], dir[d], j + 1, k.cs_w[d][j], k.n[d]);
+        err_endf("条件設定ファイル (%s) の %d 行目：壁体 %c の%s方向 %d 番目のセル幅 (%.3f m) が 0 以下です（%d 行目のセル数 "
+                 "%d）。",
+                 blk_fn, blk_ln[b] + 16 + d, 'A' + blk_ord[b], dir[d], j + 1, k.cs_w[d][j], blk_ln[b] + 10 + d, k.n[d]);
 }
 
 /* the planes below the parts in the include order: they are told which parts exist */
@@ -350,6 +382,7 @@ static void plane_chk()
 void blk_chk()
 {
   plane_chk();
+  blk_lim();
   int seq[20], n = blk_seq(seq);
   for (int i = 0; i < n; i++) {
     int b = seq[i];
@@ -357,12 +390,15 @@ void blk_chk()
       continue;
     const blk_rec &k = blk[b];
     if (k.kind == 0 && k.n[0] < 3) /* no area: it would weigh 0 and stand on its plane unseen */
-      err_endf("条件設定ファイル (%s) の壁体 %c：多角形の頂点数 %d が 3 未満です。", blk_fn, 'A' + blk_ord[b], k.n[0]);
+      err_endf("条件設定ファイル (%s) の %d 行目：壁体 %c の多角形の頂点数 %d が 3 未満です。", blk_fn, blk_ln[b] + 10,
+               'A' + blk_ord[b], k.n[0]);
     if (k.kind == 0 && fabs(area2(k)) < 0.5e-6) { /* none on the millimetre grid: in one line, or crossing itself */
       int f, l;
       vtx_ln(b, &f, &l);
       err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の多角形の面積が 0 です。", blk_fn, f, l, 'A' + blk_ord[b]);
     }
+    if (k.kind == 0 && k.n[0] >= 3)
+      blk_cross(b);
     if (k.kind == 2 || k.kind == 3)
       blk_cells(b);
   }
@@ -393,4 +429,221 @@ int blk_seq(int seq[20])
       if (blk_ord[b] == k)
         seq[n++] = b;
   return n;
+}
+
+/* ---- the parts and the planes agree with each other ---- */
+
+static const char knt_fn[] = "QTVKNT.CAL";
+static const double XY_LIM = 9999.0; /* the outline searches start at +-9999.9 and read +-9999 as "none" */
+
+static bool off_lim(double v) { return !(fabs(v) <= XY_LIM); }
+
+/* the last line of part b's group: its length by kind */
+static int grp_end(int b)
+{
+  switch (blk[b].kind) {
+  case 2: case 3: return blk_ln[b] + 62;
+  case 4: return blk_ln[b] + 40;
+  case 8: return blk_ln[b] + 42;
+  default: return blk_ln[b] + 36;
+  }
+}
+
+void blk_lim()
+{
+  for (int b = 0; b < 20; b++) { /* every part: the water line and the base level search them all */
+    if (blk[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    blk_vrng(b, &first, &end);
+    for (int v = first; v < end; v++) {
+      double x, y;
+      blk_vtx(b, v, &x, &y);
+      if (off_lim(x) || off_lim(y))
+        err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の点 (%.3f, %.3f) が座標の範囲 ±%.3f m を外れています。",
+                 blk_fn, blk_ln[b], grp_end(b), 'A' + blk_ord[b], x, y, XY_LIM);
+    }
+  }
+  for (int i = 0; i < nknt; i++) {
+    const knt_rec &k = knt[i];
+    const double *row[4] = {k.px, k.pz, k.front, k.rear};
+    for (int r = 0; r < 4; r++)
+      for (int c = 0; c < 2; c++)
+        if (off_lim(row[r][c])) {
+          char nm[32];
+          err_endf("条件設定ファイル (%s) の %d 行目：%s の座標 %.3f m が範囲 ±%.3f m を外れています。", knt_fn,
+                   18 * i + 6 + r, knt_pnm(nm, sizeof nm, i), row[r][c], XY_LIM);
+        }
+  }
+}
+
+/* a vertex on the millimetre grid, in millimetres: exact sides below */
+static void vtx_mm(int b, int v, long long *x, long long *y)
+{
+  double fx, fy;
+  blk_vtx(b, v, &fx, &fy);
+  *x = llround(fx * 1000.0), *y = llround(fy * 1000.0);
+}
+
+/* the side of c from the line a->b: 1 left, -1 right, 0 on it */
+static int side(const long long *a, const long long *b, const long long *c)
+{
+  long long d = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+  return (d > 0) - (d < 0);
+}
+
+void blk_cross(int b)
+{
+  int n = blk[b].n[0];
+  std::vector<long long> X(n), Y(n);
+  for (int v = 0; v < n; v++)
+    vtx_mm(b, v, &X[v], &Y[v]);
+  /* two edges cross where each has its ends on both sides of the other; an edge
+     that only touches another (a vertex on it, edges in line) is left to the
+     division, as it weighs what it encloses */
+  for (int e = 0; e < n; e++)
+    for (int f = e + 2; f < n; f++) {
+      if (e == 0 && f == n - 1)
+        continue; /* neighbours through the closing edge */
+      long long p[2] = {X[e], Y[e]}, q[2] = {X[(e + 1) % n], Y[(e + 1) % n]};
+      long long r[2] = {X[f], Y[f]}, t[2] = {X[(f + 1) % n], Y[(f + 1) % n]};
+      if (side(p, q, r) * side(p, q, t) < 0 && side(r, t, p) * side(r, t, q) < 0) {
+        int fl, ll;
+        vtx_ln(b, &fl, &ll);
+        err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の多角形の辺 %d-%d と辺 %d-%d が交差しています。", blk_fn, fl,
+                 ll, 'A' + blk_ord[b], e + 1, (e + 1) % n + 1, f + 1, (f + 1) % n + 1);
+      }
+    }
+}
+
+static bool mm_eq(double a, double b) { return fabs(a - b) <= 0.001 + 1e-9; }
+
+void blk_rect(int b)
+{
+  const blk_rec &k = blk[b];
+  int L = blk_ln[b];
+  char c = (char)('A' + blk_ord[b]);
+  double w = k.px[0], h = k.py[0];
+  if (!(w > 0.0 && h > 0.0)) /* the weight takes them: nothing, or less */
+    err_endf("条件設定ファイル (%s) の %d 行目、%d 行目：壁体 %c の長方形の幅 B (%.3f m) と高さ H (%.3f m) に 0 以下の値があります。",
+             blk_fn, L + 12, L + 24, c, w, h);
+  /* the corners the weight means, clockwise from the origin: the geometry and the
+     drawings take corners 10..13, in any clockwise turn */
+  const double ex[4] = {k.x0, k.x0, k.x0 + w, k.x0 + w}, ey[4] = {k.y0, k.y0 + h, k.y0 + h, k.y0};
+  auto at = [&](int v, int e) { return mm_eq(k.px[10 + v], ex[e & 3]) && mm_eq(k.py[10 + v], ey[e & 3]); };
+  int r = 0;
+  while (r < 4 && !at(0, r))
+    r++;
+  int bad = r < 4 ? -1 : 0;
+  for (int v = 1; v < 4 && bad < 0; v++)
+    if (!at(v, r + v))
+      bad = v;
+  if (bad < 0)
+    return;
+  if (r < 4 && at(1, r + 3) && at(2, r + 2) && at(3, r + 1))
+    err_endf("条件設定ファイル (%s) の %d 行目、%d 行目：壁体 %c の長方形の角が反時計回りに並んでいます。", blk_fn, L + 13,
+             L + 25, c);
+  err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の長方形の %d 番目の角 (%.3f, %.3f) が原点 (%.3f, %.3f)、幅 "
+           "B %.3f m、高さ H %.3f m と一致しません。",
+           blk_fn, L + 4, L + 25, c, bad + 1, k.px[10 + bad], k.py[10 + bad], k.x0, k.y0, w, h);
+}
+
+/* the top of part b: its highest vertex; false when it has none */
+static bool top_of(int b, double *top)
+{
+  int first = 0, end = 0;
+  blk_vrng(b, &first, &end);
+  bool any = false;
+  for (int v = first; v < end; v++) {
+    double x, y;
+    blk_vtx(b, v, &x, &y);
+    if (!any || y > *top)
+      *top = y;
+    any = true;
+  }
+  return any;
+}
+
+/* a part marked on a plane stands on it: some point of it is more than 1 mm above
+   the plane in both patterns, or its weight would count where nothing of it stands */
+static void on_fit(int i)
+{
+  const knt_rec &k = knt[i];
+  double z = fmax(k.pz[0], k.pz[1]);
+  for (int s = 0, seq[20], n = blk_seq(seq); s < n; s++) {
+    int b = seq[s];
+    double top = 0.0;
+    if (k.on[b] != 1 || blk[b].kind < 0)
+      continue;
+    bool any = top_of(b, &top);
+    if (any && top - z > 0.001 + 1e-9)
+      continue;
+    char nm[32];
+    err_endf("条件設定ファイル (%s) の %d 行目：%s (%+.3f m) に立つとした壁体 %c の上端 (%+.3f m) がこの面より上にありません。",
+             knt_fn, 18 * i + (b < 10 ? 4 : 5), knt_pnm(nm, sizeof nm, i), z, 'A' + blk_ord[b], any ? top : z);
+  }
+}
+
+/* some part marked on plane i reaches its level z (0.0001): one the plane cuts
+   stands on it as one that ends there does */
+static bool reach(int i, double z)
+{
+  for (int b = 0; b < 20; b++) {
+    if (knt[i].on[b] == 0 || blk[b].kind < 0)
+      continue;
+    int first = 0, end = 0;
+    blk_vrng(b, &first, &end);
+    bool lo = false, hi = false;
+    for (int v = first; v < end; v++) {
+      double x, y;
+      blk_vtx(b, v, &x, &y);
+      lo = lo || y - z < 0.0001;
+      hi = hi || z - y < 0.0001;
+    }
+    if (lo && hi)
+      return true;
+  }
+  return false;
+}
+
+/* a plane stands where its parts are, in each pattern; the base width of the wall
+   base, the last plane, is read from the vertices of its parts at its level. The
+   toes bound the uplift, front to rear */
+static void wd_fit(int i)
+{
+  const knt_rec &k = knt[i];
+  char nm[32];
+  knt_pnm(nm, sizeof nm, i);
+  for (int p = 0; p < 2; p++) {
+    double lo, hi;
+    if (i == nknt - 1 ? !blk_wd(i, k.pz[p], &lo, &hi) : !reach(i, k.pz[p]))
+      err_endf("条件設定ファイル (%s) の %d 行目：%s の高さ %+.3f m に、%d～%d 行目で 1 とした壁体の点がありません（底面幅が決まりません）。",
+               knt_fn, 18 * i + 7, nm, k.pz[p], 18 * i + 4, 18 * i + 5);
+  }
+  if (k.front[0] - k.rear[0] > 0.0001) /* a width of 0 is a wall that ends there */
+    err_endf("条件設定ファイル (%s) の %d～%d 行目：%s の前趾の x (%.3f m) が後趾の x (%.3f m) より大きくなっています。", knt_fn,
+             18 * i + 8, 18 * i + 9, nm, k.front[0], k.rear[0]);
+}
+
+void blk_fit()
+{
+  int seq[20], n = blk_seq(seq);
+  for (int s = 0; s < n; s++)
+    if (blk_used(seq[s]) && blk[seq[s]].kind == 1)
+      blk_rect(seq[s]);
+  for (int i = 0; i < nknt; i++) {
+    on_fit(i);
+    wd_fit(i);
+  }
+  if (nknt <= 0)
+    return;
+  /* the result files take the last plane as the wall base */
+  int i = nknt - 1;
+  double lo = blk_low();
+  for (int p = 0; p < 2; p++)
+    if (!mm_eq(knt[i].pz[p], lo)) {
+      char nm[32];
+      err_endf("条件設定ファイル (%s) の %d 行目：最後の検討面 %s の高さ %+.3f m が壁体底面の高さ %+.3f m と一致しません。",
+               knt_fn, 18 * i + 7, knt_pnm(nm, sizeof nm, i), knt[i].pz[p], lo);
+    }
 }

@@ -68,13 +68,34 @@ int blk_rd();
 int blk_vrng(int b, int *first, int *end);   /* half-open vertex range */
 int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
+double blk_low();                            /* the lowest vertex of all parts, 999.999 when none */
+/* the width of plane i at the level z: the leftmost and rightmost vertex at z
+   (within 0.0001) of the parts standing on it; false when none is there */
+bool blk_wd(int i, double z, double *lo, double *hi);
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
-/* the wall the planes examine: every plane in use has a part on it (knt_chk), and
-   every part in the wall a shape to weigh: a polygon at least three vertices and
-   an area, a caisson or cellular block 1 to 8 cells each way and a width of every
-   cell it counts; fatal otherwise */
+/* the wall the planes examine: every plane in use has a part on it (knt_chk), every
+   point within reach of the outline searches (blk_lim), and every part in the wall a
+   shape to weigh: a polygon at least three vertices, an area and an outline that does
+   not cross itself (blk_cross), a caisson or cellular block 1 to 8 cells each way
+   and a width of every cell it counts; fatal otherwise */
 void blk_chk();
+/* a point of a part, or of a plane in use, beyond +-9999 m: the outline searches
+   would read it as no outline; fatal naming the part's lines or the plane's line */
+void blk_lim();
+/* a polygon part whose outline crosses itself (two edges not neighbours cross):
+   it would weigh its loops against each other; fatal naming its vertex lines */
+void blk_cross(int b);
+/* a rectangle part weighed by its width and height and drawn by its corners: both
+   above 0, and the corners those of its origin, width and height (1 mm), clockwise;
+   fatal otherwise */
+void blk_rect(int b);
+/* after blk_chk: the rectangles in the wall (blk_rect), and every plane in use
+   stands on its parts: each marked part rises more than 1 mm above it, some marked
+   part reaches its level in each pattern (on the last plane, the wall base, a vertex
+   at it: its base width), its front toe is not right of its rear toe, and the last
+   plane lies at the wall base (1 mm); fatal naming the plane's lines */
+void blk_fit();
 /* the kind of a caisson (2) or cellular block (3) as the messages name it */
 const char *blk_knm(int b);
 /* a caisson or cellular block counts 1 to 8 cells across and along; fatal otherwise */

@@ -11,26 +11,6 @@
 static const double EQ = 0.0001; /* equal */
 static const double DS = 0.001;  /* distinct */
 
-enum { EL_MAX = 100, LN_MAX = 300 };
-
-int dv_nchk(int count)
-{
-  if (count > EL_MAX) {
-    msg_box("分割数オーバー", "error blk_dv");
-    end_flg(-1);
-  }
-  return 0;
-}
-
-int dvl_nchk(int count)
-{
-  if (count > LN_MAX) {
-    msg_box("分割線数オーバー", "error blk_dv");
-    end_flg(-1);
-  }
-  return 0;
-}
-
 int rng_pos(double a, double b, double z)
 {
   if (fabs(z - a) < 0.0001)
@@ -90,34 +70,28 @@ struct pt {
   double x, y;
 };
 
-/* the caller's output lists; centroids are held as corner sums until the end */
+/* the caller's lists; centroids are held as corner sums until the end */
 struct dv_out {
-  double *ex, *ey, *eb, *eh, *lx1, *ly1, *lx2, *ly2;
-  int *ek;
-  int ne, nl;
-  double key[EL_MAX];
+  dv_lists &r;
+  std::vector<double> key;
 };
 
 void el_add(dv_out &o, double sx, double sy, double b, double h, int kind, double xl)
 {
-  dv_nchk(o.ne + 1); /* before the element is stored */
-  o.ex[o.ne] = sx;
-  o.ey[o.ne] = sy;
-  o.eb[o.ne] = b;
-  o.eh[o.ne] = h;
-  o.ek[o.ne] = kind;
-  o.key[o.ne] = xl / 1000.0;
-  o.ne++;
+  o.r.ex.push_back(sx);
+  o.r.ey.push_back(sy);
+  o.r.eb.push_back(b);
+  o.r.eh.push_back(h);
+  o.r.ek.push_back(kind);
+  o.key.push_back(xl / 1000.0);
 }
 
 void ln_add(dv_out &o, double x1, double y1, double x2, double y2)
 {
-  dvl_nchk(o.nl + 1);
-  o.lx1[o.nl] = x1;
-  o.ly1[o.nl] = y1;
-  o.lx2[o.nl] = x2;
-  o.ly2[o.nl] = y2;
-  o.nl++;
+  o.r.lx1.push_back(x1);
+  o.r.ly1.push_back(y1);
+  o.r.lx2.push_back(x2);
+  o.r.ly2.push_back(y2);
 }
 
 void tri_add(dv_out &o, pt a, pt b, pt c, double base, double h, double xl)
@@ -304,29 +278,27 @@ bool strip_try(double *X, double *Y, std::vector<char> &flg, int m, int i, dv_ou
 /* left to right; within one strip position top to bottom (swaps on <=) */
 void el_sort(dv_out &o)
 {
-  for (int a = 0; a < o.ne; a++)
-    for (int b = a + 1; b < o.ne; b++) {
-      if (o.key[b] < o.key[a] || (o.key[b] == o.key[a] && o.ey[a] <= o.ey[b])) {
+  dv_lists &r = o.r;
+  int ne = (int)o.key.size();
+  for (int a = 0; a < ne; a++)
+    for (int b = a + 1; b < ne; b++) {
+      if (o.key[b] < o.key[a] || (o.key[b] == o.key[a] && r.ey[a] <= r.ey[b])) {
         std::swap(o.key[a], o.key[b]);
-        std::swap(o.ex[a], o.ex[b]);
-        std::swap(o.ey[a], o.ey[b]);
-        std::swap(o.eb[a], o.eb[b]);
-        std::swap(o.eh[a], o.eh[b]);
-        std::swap(o.ek[a], o.ek[b]);
+        std::swap(r.ex[a], r.ex[b]);
+        std::swap(r.ey[a], r.ey[b]);
+        std::swap(r.eb[a], r.eb[b]);
+        std::swap(r.eh[a], r.eh[b]);
+        std::swap(r.ek[a], r.ek[b]);
       }
     }
 }
 
 } // namespace
 
-int blk_dv(double *X, double *Y, int n, double *ex, double *ey, double *eb, double *eh,
-           double *lx1, double *ly1, double *lx2, double *ly2, int *ek, int *ne, int *nl)
+int blk_dv(double *X, double *Y, int n, dv_lists &r)
 {
-  dv_out o{ex, ey, eb, eh, lx1, ly1, lx2, ly2, ek, 0, 0, {}};
-  for (int e = 0; e < EL_MAX; e++)
-    ex[e] = ey[e] = eb[e] = eh[e] = 0, ek[e] = 0;
-  for (int l = 0; l < LN_MAX; l++)
-    lx1[l] = ly1[l] = lx2[l] = ly2[l] = 0;
+  r = dv_lists{};
+  dv_out o{r, {}};
   for (int v = 0; v < n; v++)
     X[v] *= 1000.0, Y[v] *= 1000.0;
   std::vector<char> flg(n > 0 ? n : 0, 0);
@@ -356,15 +328,13 @@ int blk_dv(double *X, double *Y, int n, double *ex, double *ey, double *eb, doub
     }
   }
 
-  for (int e = 0; e < o.ne; e++) {
-    double dv = ek[e] == 3 ? 3000.0 : 2000.0;
-    ex[e] /= dv, ey[e] /= dv;
-    eb[e] /= 1000.0, eh[e] /= 1000.0;
+  for (size_t e = 0; e < r.ex.size(); e++) {
+    double dv = r.ek[e] == 3 ? 3000.0 : 2000.0;
+    r.ex[e] /= dv, r.ey[e] /= dv;
+    r.eb[e] /= 1000.0, r.eh[e] /= 1000.0;
   }
-  for (int l = 0; l < o.nl; l++)
-    lx1[l] /= 1000.0, ly1[l] /= 1000.0, lx2[l] /= 1000.0, ly2[l] /= 1000.0;
+  for (size_t l = 0; l < r.lx1.size(); l++)
+    r.lx1[l] /= 1000.0, r.ly1[l] /= 1000.0, r.lx2[l] /= 1000.0, r.ly2[l] /= 1000.0;
   el_sort(o);
-  *ne = o.ne;
-  *nl = o.nl;
   return 0;
 }

@@ -181,6 +181,7 @@ int main_drv()
   blk_base();
   nm_set(); /* the input check names the tide it refuses */
   inp_chk();
+  blk_fit(); /* the planes and the rectangles against the parts, as blockdiv and inchk refuse them */
   /* a refused run leaves the previous run's export and plane naming as they were */
   sin_opn();
   kentoh_wr();

@@ -26,6 +26,7 @@ int chk_drv()
   blk_rd();
   knt_rd();
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
+  blk_fit();
   if (hap_sw == 1) { /* the list would show distributions the file does not give */
     hap_rd(true);
     chk_hap_req();

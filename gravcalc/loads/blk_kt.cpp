@@ -73,12 +73,11 @@ static void el_div(std::vector<double> X, std::vector<double> Y, int flag, el_li
 {
   if (X.empty())
     return;
-  double ex[100], ey[100], eb[100], eh[100], l1[300], l2[300], l3[300], l4[300];
-  int ek[100], ne = 0, nl = 0;
-  blk_dv(X.data(), Y.data(), (int)X.size(), ex, ey, eb, eh, l1, l2, l3, l4, ek, &ne, &nl);
-  for (int j = 0; j < ne; j++) {
-    e.x.push_back(ex[j]), e.y.push_back(ey[j]), e.b.push_back(eb[j]), e.h.push_back(eh[j]);
-    e.k.push_back(ek[j]), e.fl.push_back(flag);
+  dv_lists d;
+  blk_dv(X.data(), Y.data(), (int)X.size(), d);
+  for (size_t j = 0; j < d.ex.size(); j++) {
+    e.x.push_back(d.ex[j]), e.y.push_back(d.ey[j]), e.b.push_back(d.eb[j]), e.h.push_back(d.eh[j]);
+    e.k.push_back(d.ek[j]), e.fl.push_back(flag);
   }
 }
 

@@ -38,11 +38,11 @@ static void clip_fr(int b, const double *A, const double *B, FILE *fp)
   std::vector<double> x, y;
   int n = 0;
   blk_clip(b, A, B, &n, x, y);
-  double ex[100], ey[100], eb[100], eh[100], l1[300], l2[300], l3[300], l4[300];
-  int ek[100], fl[100] = {0}, ne = 0, nl = 0;
+  dv_lists d;
   if (n >= 1)
-    blk_dv(x.data(), y.data(), n, ex, ey, eb, eh, l1, l2, l3, l4, ek, &ne, &nl);
-  bk_elem(b, ex, ey, eb, eh, ek, fl, ne, 1, fp);
+    blk_dv(x.data(), y.data(), n, d);
+  std::vector<int> fl(d.ex.size(), 0);
+  bk_elem(b, d.ex.data(), d.ey.data(), d.eb.data(), d.eh.data(), d.ek.data(), fl.data(), (int)d.ex.size(), 1, fp);
 }
 
 int frv_blk(FILE *fp)

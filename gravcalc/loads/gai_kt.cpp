@@ -25,24 +25,8 @@ int gai_set()
 
 int base_wd(int i)
 {
-  double lo = 9999.999, hi = -9999.999;
-  double z = knt[i].pz[cur_pat];
-  for (int b = 0; b < 20; b++) {
-    if (knt[i].on[b] == 0 || blk[b].kind < 0)
-      continue;
-    int first = 0, end = 0;
-    blk_vrng(b, &first, &end);
-    for (int v = first; v < end; v++) {
-      double x, y;
-      blk_vtx(b, v, &x, &y);
-      if (y - z < 0.0001 && z - y < 0.0001) {
-        if (x <= lo)
-          lo = x;
-        if (x >= hi)
-          hi = x;
-      }
-    }
-  }
+  double lo, hi;
+  blk_wd(i, knt[i].pz[cur_pat], &lo, &hi);
   f[i].b = hi - lo; /* -19999.998 when no vertex lies at the level */
   return 0;
 }

@@ -242,7 +242,7 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
 TEST_F(BdvFatal, RefusedRunLeavesThePreviousRun)
 {
   refusal_keeps(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 76, "0"}},
-                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"));
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の 76 行目：壁体 B の多角形の頂点数 0 が 3 未満です。"));
 }
 
 /* a founded-on-rock wall whose H.W.L. is examined for earthquakes only, with no period:

@@ -102,7 +102,8 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
 
 /* a broken caisson ends the run before anything is written: no cells along the
    wall would read side-outline point -1; a cell without width would draw its
-   partition walls on top of each other; no outline leaves no scale */
+   partition walls on top of each other; no outline leaves no scale; an outline beyond
+   +-9999 m would be drawn as a speck */
 TEST_F(Caisdim, BrokenCaissonIsFatal)
 {
   struct bcase {
@@ -114,9 +115,12 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
   const bcase cs[] = {
       {14, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n", false},
       {13, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n", false},
-      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。\n",
+      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。\n",
        false},
       {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
+      {35, "12000.000,12000.000,12001.000,12001.000,12015.000,12015.000,12016.000,12016.000,12001.500,12001.500",
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 3～65 行目：壁体 A の点 (12000.000, -10.000) が座標の範囲 ±9999.000 m を外れています。\n",
+       false}, /* the section view would start its search beside it */
   };
   for (const bcase &c : cs) {
     SCOPED_TRACE(c.line);
@@ -138,5 +142,5 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
 TEST_F(Caisdim, RefusedRunLeavesThePreviousRun)
 {
   refusal_keeps(CAISDIM_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 13, "5"}},
-                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"));
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。"));
 }

@@ -595,3 +595,59 @@ TEST_F(Blk, ExampleWallPartsLoad)
   blk_base();
   EXPECT_EQ(base_lv, -10.0);
 }
+
+/* a polygon is refused where two edges that are not neighbours cross, not where
+   they only touch (a vertex on another, a vertex given twice); a rectangle where its
+   width or height is not above 0, or its corners are not those of its origin, width
+   and height (1 mm) in clockwise order, from whichever corner they start */
+TEST_F(Blk, OutlinesCrossingThemselvesAndRectanglesOffTheirSize)
+{
+  struct shape {
+    const char *what;
+    int kind;
+    std::vector<double> x, y; /* polygon vertices, or the rectangle's corners 10..13 */
+    double w, h;              /* rectangle: width and height from the origin (1, -2) */
+    const char8_t *msg;       /* nullptr: passes */
+  };
+  const shape cs[] = {
+      {"square", 0, {0, 0, 2, 2}, {0, 2, 2, 0}, 0, 0, nullptr},
+      {"bow tie", 0, {0, 0, 2, 2}, {0, 2, 0, 2}, 0, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12～24 行目：壁体 A の多角形の辺 2-3 と辺 4-1 が交差しています。"},
+      {"crown with its last two vertices swapped", 0, {0, 0, 2, 2, 14, 14}, {0, 3, 3, 1.5, 0, 1.5}, 0, 0,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12～24 行目：壁体 A の多角形の辺 4-5 と辺 6-1 が交差しています。"},
+      {"two triangles touching at a vertex", 0, {0, 0, 1, 2, 2, 1}, {0, 2, 1, 2, 0, 1}, 0, 0, nullptr},
+      {"a vertex given twice", 0, {0, 0, 0, 2, 2}, {0, 2, 2, 2, 0}, 0, 0, nullptr},
+      {"rectangle", 1, {1, 1, 3, 3}, {-2, -1, -1, -2}, 2, 1, nullptr},
+      {"rectangle from its top right corner", 1, {3, 3, 1, 1}, {-1, -2, -2, -1}, 2, 1, nullptr},
+      {"rectangle 1 mm off", 1, {1, 1.001, 3, 3}, {-2, -1, -0.999, -2}, 2, 1, nullptr},
+      {"rectangle 2 mm off", 1, {1, 1.002, 3, 3}, {-2, -1, -1, -2}, 2, 1,
+       u8"条件設定ファイル (QTVBLK.CAL) の 4～25 行目：壁体 A の長方形の 2 番目の角 (1.002, -1.000) が原点 (1.000, -2.000)、幅 B 2.000 m、高さ H 1.000 m と一致しません。"},
+      {"rectangle counter-clockwise", 1, {1, 3, 3, 1}, {-2, -2, -1, -1}, 2, 1,
+       u8"条件設定ファイル (QTVBLK.CAL) の 13 行目、25 行目：壁体 A の長方形の角が反時計回りに並んでいます。"},
+      {"rectangle corners crossed", 1, {1, 3, 1, 3}, {-2, -1, -1, -2}, 2, 1,
+       u8"条件設定ファイル (QTVBLK.CAL) の 4～25 行目：壁体 A の長方形の 2 番目の角 (3.000, -1.000) が原点 (1.000, -2.000)、幅 B 2.000 m、高さ H 1.000 m と一致しません。"},
+      {"rectangle of width 0", 1, {1, 1, 1, 1}, {-2, -1, -1, -2}, 0, 1,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12 行目、24 行目：壁体 A の長方形の幅 B (0.000 m) と高さ H (1.000 m) に 0 以下の値があります。"},
+      {"rectangle of height -0.8", 1, {1, 1, 3, 3}, {-2, -2.8, -2.8, -2}, 2, -0.8,
+       u8"条件設定ファイル (QTVBLK.CAL) の 12 行目、24 行目：壁体 A の長方形の幅 B (2.000 m) と高さ H (-0.800 m) に 0 以下の値があります。"},
+  };
+  for (const shape &c : cs) {
+    SCOPED_TRACE(c.what);
+    blk[0] = blk_rec{};
+    blk[0].kind = (short)c.kind;
+    int v0 = c.kind == 1 ? 10 : 0;
+    for (size_t v = 0; v < c.x.size(); v++)
+      blk[0].px[v0 + v] = c.x[v], blk[0].py[v0 + v] = c.y[v];
+    blk[0].n[0] = (short)c.x.size();
+    if (c.kind == 1)
+      blk[0].x0 = 1, blk[0].y0 = -2, blk[0].px[0] = c.w, blk[0].py[0] = c.h, blk[0].n[0] = 0;
+    auto chk = [&] { c.kind == 1 ? blk_rect(0) : blk_cross(0); };
+    if (!c.msg) {
+      chk();
+      continue;
+    }
+    std::remove("mode.flg");
+    EXPECT_EXIT(chk(), ::testing::ExitedWithCode(1), ::testing::Eq("error: " + U8(c.msg) + "\n"));
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  }
+}

@@ -22,14 +22,16 @@ struct dv_res {
 
 dv_res divide(std::vector<double> X, std::vector<double> Y)
 {
-  double ex[100], ey[100], eb[100], eh[100], l1[300], l2[300], l3[300], l4[300];
-  int ek[100], ne = -1, nl = -1;
-  EXPECT_EQ(blk_dv(X.data(), Y.data(), (int)X.size(), ex, ey, eb, eh, l1, l2, l3, l4, ek, &ne, &nl), 0);
+  dv_lists d;
+  d.ex.assign(3, 9.0); /* what a previous division left is not kept */
+  EXPECT_EQ(blk_dv(X.data(), Y.data(), (int)X.size(), d), 0);
+  EXPECT_EQ(d.ey.size(), d.ex.size());
+  EXPECT_EQ(d.ly2.size(), d.lx1.size());
   dv_res r;
-  for (int e = 0; e < ne; e++)
-    r.e.push_back({ex[e], ey[e], eb[e], eh[e], ek[e]});
-  for (int l = 0; l < nl; l++)
-    r.l.push_back({l1[l], l2[l], l3[l], l4[l]});
+  for (size_t e = 0; e < d.ex.size(); e++)
+    r.e.push_back({d.ex[e], d.ey[e], d.eb[e], d.eh[e], d.ek[e]});
+  for (size_t l = 0; l < d.lx1.size(); l++)
+    r.l.push_back({d.lx1[l], d.ly1[l], d.lx2[l], d.ly2[l]});
   return r;
 }
 
@@ -138,30 +140,30 @@ static void sawtooth(int n, std::vector<double> &X, std::vector<double> &Y)
   Y.push_back(0);
 }
 
-TEST_F(BlkDvDeath, ElementLimitIsOneHundred)
+/* the lists grow with the polygon, up to the 118 vertices the file allows: a sawtooth
+   of 57 teeth and a point in the middle of its bottom, 228 elements and more lines than
+   the old tables held */
+TEST(BlkDv, ListsTakeEveryElementOfTheLargestPolygon)
 {
-  std::vector<double> X, Y;
-  sawtooth(25, X, Y);
-  dv_res r = divide(X, Y);
-  ASSERT_EQ(r.e.size(), 100u);
-  double a = 0;
-  for (const el &e : r.e)
-    a += e.b * e.h * (e.k == 3 ? 0.5 : 1);
-  EXPECT_NEAR(a, 50 + 25.0, 1e-9); /* 50 x 1 plus 50 half unit squares */
-  EXPECT_TRUE(std::is_sorted(r.e.begin(), r.e.end(), [](const el &a, const el &b) { return a.x < b.x - 0.5; }));
-
-  wr_file("mode.flg", "0\r\n");
-  sawtooth(26, X, Y);
-  EXPECT_EXIT(divide(X, Y), ::testing::ExitedWithCode(1), U8(u8"error blk_dv: 分割数オーバー"));
-  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-}
-
-TEST_F(BlkDvDeath, LineLimitIsThreeHundred)
-{
-  EXPECT_EQ(dvl_nchk(300), 0);
-  EXPECT_EQ(dv_nchk(100), 0);
-  EXPECT_EXIT(dvl_nchk(301), ::testing::ExitedWithCode(1), U8(u8"error blk_dv: 分割線数オーバー"));
-  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  for (int teeth : {25, 26, 57}) {
+    SCOPED_TRACE(teeth);
+    std::vector<double> X, Y;
+    sawtooth(teeth, X, Y);
+    X.push_back(teeth), Y.push_back(0); /* in line with its neighbours: dropped */
+    if (teeth == 57) {
+      EXPECT_EQ(X.size(), 118u);
+    }
+    dv_res r = divide(X, Y);
+    ASSERT_EQ(r.e.size(), 4u * teeth);
+    double a = 0;
+    for (const el &e : r.e)
+      a += e.b * e.h * (e.k == 3 ? 0.5 : 1);
+    EXPECT_NEAR(a, 3.0 * teeth, 1e-9); /* 2n x 1 plus 2n half unit squares */
+    EXPECT_TRUE(std::is_sorted(r.e.begin(), r.e.end(), [](const el &a, const el &b) { return a.x < b.x - 0.5; }));
+    if (teeth == 57) {
+      EXPECT_GT(r.l.size(), 300u);
+    }
+  }
 }
 
 /* clockwise polygons with millimetre coordinates: star-shaped about a centre

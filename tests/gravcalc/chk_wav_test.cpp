@@ -199,7 +199,11 @@ TEST_F(WavChk, WaveThatMakesNoWaveIsRefused)
    wall (line 4), plane b counting 2 parts for its 3 marks (line 21), the caisson with
    a fifth cell across where four widths are given or none (line 13), the crown given
    counter-clockwise (its X and Y values on lines 78 and 90), which the division of
-   the first weight chapter would stop on */
+   the first weight chapter would stop on; and the planes and parts that contradict
+   each other: a last plane off the wall base, a part marked on a plane it does not
+   rise above, a plane level where no part of it has a point, toes swapped, the crown
+   crossing itself, the foot block's rectangle of width 0, off its origin or turned
+   counter-clockwise, and a point beyond the reach of the outline searches */
 TEST_F(WavChk, PartWithoutLengthIsRefused)
 {
   const struct {
@@ -217,17 +221,42 @@ TEST_F(WavChk, PartWithoutLengthIsRefused)
        u8"条件設定ファイル (QTVBLK.CAL) の 769 行目：出力順 の値 25 が範囲 0～19 を外れています。"},
       {"caisson-breakwater", "QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
-      {"caisson-breakwater", "QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 76, "0", u8"条件設定ファイル (QTVBLK.CAL) の 76 行目：壁体 B の多角形の頂点数 0 が 3 未満です。"},
       {"caisson-breakwater", "QTVKNT.CAL", 4, "0,0,0,1,0,0,0,0,0,0", /* D, no part: ran with a weight of 0 */
        u8"条件設定ファイル (QTVKNT.CAL) の 4～5 行目：a点 に立つ壁体がありません。"},
       {"caisson-breakwater", "QTVKNT.CAL", 21, "2", /* C left plane b: 4,139.699 became 4,121.619 kN/m */
        u8"条件設定ファイル (QTVKNT.CAL) の 21 行目：b点 の壁体数 2 が 22～23 行目で 1 とした壁体の数 3 と一致しません。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "5",
-       u8"条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。"},
+       u8"条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。"},
       {"caisson-breakwater", "QTVBLK.CAL", 13, "0", u8"条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。"},
       {"caisson-breakwater", "QTVBLK.CAL", 78, "14.000,14.000,2.000,2.000,0.000,0.000,0.000,0.000,0.000,0.000",
        u8"条件設定ファイル (QTVBLK.CAL) の 78～90 行目：壁体 B の多角形の頂点が反時計回りに並んでいます。",
        "0.000,1.500,1.500,3.000,3.000,0.000,0.000,0.000,0.000,0.000"},
+      {"caisson-breakwater", "QTVKNT.CAL", 25, "-9.300,-9.300", /* b above the base: the bearing on the footing top */
+       u8"条件設定ファイル (QTVKNT.CAL) の 25 行目：最後の検討面 b点 の高さ -9.300 m が壁体底面の高さ -10.000 m と一致しません。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 4, "0,0,1,0,0,0,0,0,0,0", /* the foot block on the +2.00 plane */
+       u8"条件設定ファイル (QTVKNT.CAL) の 4 行目：a点 (+2.000 m) に立つとした壁体 C の上端 (-8.500 m) がこの面より上にありません。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 7, "6.000,6.000", /* a raised above the crown, the crown still on it */
+       u8"条件設定ファイル (QTVKNT.CAL) の 4 行目：a点 (+6.000 m) に立つとした壁体 B の上端 (+5.000 m) がこの面より上にありません。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 7, "1.000,1.000", /* the crown above a: a weight with no base under it */
+       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 の高さ +1.000 m に、4～5 行目で 1 とした壁体の点がありません（底面幅が決まりません）。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 25, "-9.9991,-9.9991", /* the base 0.9 mm off its vertices: ran to "b点の壁体底面幅が正しくありません" */
+       u8"条件設定ファイル (QTVKNT.CAL) の 25 行目：b点 の高さ -9.999 m に、22～23 行目で 1 とした壁体の点がありません（底面幅が決まりません）。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 26, "17.000,-10.000", /* the uplift turned downward */
+       u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の x (17.000 m) が後趾の x (16.000 m) より大きくなっています。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 90, "0.000,3.000,3.000,1.500,0.000,1.500,0.000,0.000,0.000,0.000", /* the crown as a bow tie */
+       u8"条件設定ファイル (QTVBLK.CAL) の 78～90 行目：壁体 B の多角形の辺 4-5 と辺 6-1 が交差しています。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 115, "0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000", /* the foot block of width 0 weighed 0 */
+       u8"条件設定ファイル (QTVBLK.CAL) の 115 行目、127 行目：壁体 C の長方形の幅 B (0.000 m) と高さ H (0.800 m) に 0 以下の値があります。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 107, "0.500", /* weighed from x 0.50, drawn from 0.00 */
+       u8"条件設定ファイル (QTVBLK.CAL) の 107～128 行目：壁体 C の長方形の 1 番目の角 (0.000, -9.300) が原点 (0.500, -9.300)、幅 B 1.000 m、高さ H 0.800 m と一致しません。"},
+      {"caisson-breakwater", "QTVBLK.CAL", 116, "0.000,1.000,1.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 116 行目、128 行目：壁体 C の長方形の角が反時計回りに並んでいます。",
+       "-9.300,-9.300,-8.500,-8.500,0.000,0.000,0.000,0.000,0.000,0.000"},
+      {"caisson-breakwater", "QTVBLK.CAL", 70, "12001.000", /* the crown 12 km away */
+       u8"条件設定ファイル (QTVBLK.CAL) の 66～102 行目：壁体 B の点 (12001.000, 2.000) が座標の範囲 ±9999.000 m を外れています。"},
+      {"caisson-breakwater", "QTVKNT.CAL", 24, "16.000,-10000.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 24 行目：b点 の座標 -10000.000 m が範囲 ±9999.000 m を外れています。"},
   };
   for (const auto &c : cs) {
     SCOPED_TRACE(std::string(c.ex) + " " + c.file + " line " + std::to_string(c.line));

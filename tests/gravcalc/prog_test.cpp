@@ -195,3 +195,108 @@ TEST_F(Gravcalc, SwitchesReadOneWayRun)
       EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
     }
 }
+
+/* a polygon of the 118 vertices the file allows is divided: the crown of the
+   breakwater given as 115 strips 0.12 m wide with a top of teeth between +5.00 and
+   +5.50 (230 elements, where the division stopped at 100 with "分割数オーバー").
+   Its area 115 x 0.12 x 3.25 = 44.85 m2 weighs 1,013.610 kN/m at 22.6 */
+TEST_F(Gravcalc, PolygonOfEveryVertexTheFileAllowsIsDivided)
+{
+  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  std::vector<double> X = {0.0}, Y = {0.0};
+  for (int k = 0; k < 116; k++)
+    X.push_back(k * 0.12), Y.push_back(k % 2 ? 3.5 : 3.0);
+  X.push_back(115 * 0.12), Y.push_back(0.0);
+  ASSERT_EQ(X.size(), 118u);
+  set_line("QTVBLK.CAL", 76, "118");
+  for (int l = 0; l < 12; l++) { /* X on lines 78..89, Y on 90..101, ten a line */
+    std::string xs, ys;
+    for (int v = 10 * l; v < 10 * l + 10 && v < 118; v++) {
+      char b[32];
+      snprintf(b, sizeof b, "%s%.3f", xs.empty() ? "" : ",", X[v]);
+      xs += b;
+      snprintf(b, sizeof b, "%s%.3f", ys.empty() ? "" : ",", Y[v]);
+      ys += b;
+    }
+    set_line("QTVBLK.CAL", 78 + l, xs);
+    set_line("QTVBLK.CAL", 90 + l, ys);
+  }
+  for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE}) {
+    run_res r = run_exe(exe);
+    EXPECT_EQ(r.code, 0) << exe << r.err;
+    EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  }
+  std::string blk = rd_file("QV003BLK.PDT");
+  EXPECT_NE(blk.find("00  230"), std::string::npos); /* the last element of the crown */
+  EXPECT_NE(blk.find("00   1013.610\r\n"), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists("QTV_DV00.CSV"));
+}
+
+/* the result files take the last plane as the wall base: the breakwater's planes
+   given base first and crown last are refused by every program that reads them,
+   while planes above the base run in any order: the footing top -9.30 (the caisson,
+   the crown and the foot block standing on it), the crown plane +2.00, then the base */
+static std::vector<std::string> split(const std::string &s, const std::string &sep)
+{
+  std::vector<std::string> v;
+  for (size_t a = 0, b; a <= s.size(); a = b + sep.size()) {
+    b = s.find(sep, a);
+    if (b == std::string::npos)
+      b = s.size();
+    v.push_back(s.substr(a, b - a));
+  }
+  return v;
+}
+
+TEST_F(Gravcalc, LastPlaneIsTheWallBase)
+{
+  struct order {
+    const char *what;
+    std::vector<int> blk; /* the example's plane given as plane 0, 1, ...: 0 a, 1 b */
+    const char8_t *msg;   /* nullptr: runs */
+  };
+  const order cs[] = {
+      {"base first, crown last", {1, 0},
+       u8"条件設定ファイル (QTVKNT.CAL) の 25 行目：最後の検討面 b点 の高さ +2.000 m が壁体底面の高さ -10.000 m と一致しません。"},
+      {"footing top, crown, base", {1, 0, 1}, nullptr},
+  };
+  for (const order &c : cs) {
+    SCOPED_TRACE(c.what);
+    for (const auto &e : std::filesystem::directory_iterator("."))
+      std::filesystem::remove(e.path());
+    std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+    std::vector<std::string> l = split(rd_file("QTVKNT.CAL"), "\r\n"), in = l;
+    std::vector<std::string> rb = split(in[285], ",");
+    for (size_t i = 0; i < c.blk.size(); i++) {
+      for (int k = 0; k < 18; k++)
+        l[18 * i + k] = in[18 * c.blk[i] + k];
+      l[270 + i] = in[270 + c.blk[i]];
+      rb[i] = split(in[285], ",")[c.blk[i]];
+    }
+    if (c.blk.size() == 3) { /* plane a of the three: the footing top */
+      l[6] = "-9.300,-9.300", l[7] = "0.000,-9.300", l[8] = "16.000,-9.300";
+    }
+    l[285] = rb[0];
+    for (size_t i = 1; i < rb.size(); i++)
+      l[285] += "," + rb[i];
+    std::string s;
+    for (size_t i = 0; i < l.size() && i < 286; i++)
+      s += l[i] + "\r\n";
+    wr_file("QTVKNT.CAL", s);
+    set_line("QTVJKN.CAL", 38, std::to_string(c.blk.size()));
+    for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE, INCHK_EXE}) {
+      SCOPED_TRACE(exe);
+      run_res r = run_exe(exe);
+      if (!c.msg) {
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+        continue;
+      }
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, "error: " + U8(c.msg) + "\n");
+      EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+      EXPECT_FALSE(std::filesystem::exists("QV000SKJ.PDT") || std::filesystem::exists("QTVBLKDV.PDT") ||
+                   std::filesystem::exists("CHKLIST.TMP"));
+    }
+  }
+}

@@ -68,7 +68,7 @@ TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 TEST_F(InchkRun, RefusedRunLeavesThePreviousRun)
 {
   refusal_keeps(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", {{"QTVBLK.CAL", 76, "0"}},
-                U8(u8"条件設定ファイル (QTVBLK.CAL) の壁体 B：多角形の頂点数 0 が 3 未満です。"));
+                U8(u8"条件設定ファイル (QTVBLK.CAL) の 76 行目：壁体 B の多角形の頂点数 0 が 3 未満です。"));
 }
 
 /* given pressures asked for but QTVHAP.CAL missing: refused as gravcalc refuses it,
