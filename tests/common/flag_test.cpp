@@ -270,6 +270,65 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
   }
 }
 
+/* the staged files of a folder; of process pid alone when given */
+static int staged_in(const std::string &d, pid_t pid = 0)
+{
+  std::string pre = pid ? ".~gw" + std::to_string(pid) + "-" : ".~gw";
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(d))
+    n += e.path().filename().string().rfind(pre, 0) == 0;
+  return n;
+}
+
+/* gravcalc on the large design, killed part way (by a signal it cannot catch,
+   and by one it can): the previous run's outputs stay as they were; the signal
+   it catches drops what it staged at once, and what the killed run left staged
+   goes at the start of the next run, which ends normally with none left */
+TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
+{
+  ASSERT_EQ(std::system(("bash '" MK_LARGE "' '" + dir + "/big' >/dev/null").c_str()), 0);
+  std::string d = dir + "/big";
+  kid_res r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto before = snap(d);
+  before.erase("mode.flg");
+  for (int sig : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      int nul = open("/dev/null", O_WRONLY);
+      dup2(nul, 2);
+      in_dir(d);
+      execl(GRAVCALC_EXE, GRAVCALC_EXE, (char *)nullptr);
+      _exit(127);
+    }
+    int st = 0;
+    bool seen = false; /* a hundred files staged: well into the run */
+    for (int i = 0; i < 200000 && !seen && waitpid(pid, &st, WNOHANG) == 0; ++i)
+      seen = staged_in(d, pid) >= 100;
+    ASSERT_TRUE(seen) << "the run ended before it was killed";
+    kill(pid, sig);
+    waitpid(pid, &st, 0);
+    EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+    if (sig == SIGKILL) {
+      EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL);
+      EXPECT_GT(staged_in(d), 0);
+    } else {
+      EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+      EXPECT_EQ(staged_in(d, pid), 0);
+    }
+    auto after = snap(d);
+    after.erase("mode.flg");
+    std::erase_if(after, [](const auto &e) { return e.first.rfind(".~gw", 0) == 0; });
+    EXPECT_TRUE(after == before) << "the killed run changed its folder";
+  }
+  r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file(d + "/mode.flg"), "0\r\n");
+  EXPECT_EQ(staged_in(d), 0);
+}
+
 /* the status of a run that reached its end but could not say so */
 TEST_F(Status, FinalZeroThatCannotBeWrittenIsSaid)
 {
