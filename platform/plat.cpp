@@ -512,11 +512,12 @@ static bool stg_sees(const std::string &path, const stg_ent **e)
   return stat(path.c_str(), &st) == 0;
 }
 
-/* the staged stream of a write, an append or an update of path */
-static FILE *stg_open(const std::string &path, const char *name, const std::string &bm)
+/* the staged stream of a write, an append or an update of path (is: it exists on disk) */
+static FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is)
 {
-  const stg_ent *e0;
-  bool has = stg_sees(path, &e0);
+  auto it = stg_tab().find(path);
+  const stg_ent *e0 = it == stg_tab().end() ? nullptr : &it->second;
+  bool has = e0 ? !e0->tmp.empty() : is;
   bool keep = bm[0] != 'w'; /* append and update start from the file as it is */
   if (bm[0] == 'r' && !has) {
     errno = ENOENT;
@@ -615,7 +616,7 @@ FILE *plat_open(const char *name, const char *mode)
   FILE *fp = nullptr;
   auto e = stg_tab().find(path);
   if (stg_on && wr && (!is || S_ISREG(st.st_mode))) { /* a device is written as it is */
-    fp = stg_open(path, name, bm);
+    fp = stg_open(path, name, bm, is);
   } else if (stg_on && !wr && e != stg_tab().end()) { /* read back as the run left it */
     if (e->second.tmp.empty())
       errno = ENOENT;
