@@ -550,6 +550,17 @@ static FILE *stg_open(const std::string &path, const char *name, const std::stri
 
 void plat_stage(bool on) { stg_on = on; }
 
+/* the staged files that are left go, and the staging ends */
+static void stg_drop()
+{
+  stg_hold h;
+  for (auto &[path, e] : stg_tab())
+    if (!e.tmp.empty())
+      unlink(e.tmp.c_str());
+  stg_tab().clear();
+  stg_on = false;
+}
+
 std::string plat_commit()
 {
   stg_hold h;
@@ -566,18 +577,15 @@ std::string plat_commit()
   for (stg_ent *e : del) /* renames first: a removal that fails leaves a file too many, not one too few */
     if (remove(e->dst.c_str()) != 0 && errno != ENOENT && bad.empty())
       bad = e->nm;
-  plat_discard(); /* what a failed rename left staged */
+  stg_drop(); /* what a failed rename left staged */
+  if (!bad.empty())
+    dir_tab().clear(); /* the listings show what did not take its place */
   return bad;
 }
 
 void plat_discard()
 {
-  stg_hold h;
-  for (auto &[path, e] : stg_tab())
-    if (!e.tmp.empty())
-      unlink(e.tmp.c_str());
-  stg_tab().clear();
-  stg_on = false;
+  stg_drop();
   dir_tab().clear(); /* the listings showed the staged files */
 }
 
