@@ -114,6 +114,7 @@ static std::unordered_map<std::string, stg_ent> &stg_tab()
 
 static bool stg_on;
 static unsigned stg_seq;
+static std::string stg_pid; /* of the process that stages, taken when it starts */
 /* set while the table changes: a signal then waits for the change to end */
 static volatile sig_atomic_t stg_busy, stg_sig;
 
@@ -450,7 +451,7 @@ static std::string stg_new(const std::string &dst)
   std::string dir, leaf;
   path_split(dst, dir, leaf);
   std::string base = dir.empty() ? "" : dir.back() == '/' ? dir : dir + "/";
-  return base + ".~gw" + std::to_string(getpid()) + "-" + std::to_string(++stg_seq);
+  return base + ".~gw" + stg_pid + "-" + std::to_string(++stg_seq);
 }
 
 /* the file the commit replaces: a link's target, so that the link stays */
@@ -492,13 +493,13 @@ static bool stg_copy(const std::string &from, const std::string &to)
   return ok;
 }
 
-/* the entry of path, made when the run first changes it */
-static stg_ent &stg_get(const std::string &path, const char *name)
+/* the entry of path, made when the run first changes it (lnk: the path may be a link) */
+static stg_ent &stg_get(const std::string &path, const char *name, bool lnk = true)
 {
   auto it = stg_tab().find(path);
   if (it != stg_tab().end())
     return it->second;
-  return stg_tab()[path] = {"", name, stg_dst(path)};
+  return stg_tab()[path] = {"", name, lnk ? stg_dst(path) : path};
 }
 
 /* does the file exist as the run sees it; its entry when it has one */
@@ -512,8 +513,9 @@ static bool stg_sees(const std::string &path, const stg_ent **e)
   return stat(path.c_str(), &st) == 0;
 }
 
-/* the staged stream of a write, an append or an update of path (is: it exists on disk) */
-static FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is)
+/* the staged stream of a write, an append or an update of path (is: it exists on
+   disk, lnk: as a link) */
+static FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk)
 {
   auto it = stg_tab().find(path);
   const stg_ent *e0 = it == stg_tab().end() ? nullptr : &it->second;
@@ -526,7 +528,7 @@ static FILE *stg_open(const std::string &path, const char *name, const std::stri
   if (!e0 && has && access(path.c_str(), W_OK) != 0) /* a read-only file stays refused, as it was */
     return nullptr;
   stg_hold h;
-  stg_ent &e = stg_get(path, name);
+  stg_ent &e = stg_get(path, name, lnk);
   bool fresh = e.tmp.empty();
   if (fresh)
     e.tmp = stg_new(e.dst);
@@ -548,7 +550,11 @@ static FILE *stg_open(const std::string &path, const char *name, const std::stri
   return fp;
 }
 
-void plat_stage(bool on) { stg_on = on; }
+void plat_stage(bool on)
+{
+  stg_on = on;
+  stg_pid = std::to_string(getpid());
+}
 
 /* the staged files that are left go, and the staging ends */
 static void stg_drop()
@@ -616,7 +622,9 @@ FILE *plat_open(const char *name, const char *mode)
       bm += *m;
   bm += 'b';
   struct stat st;
-  bool is = stat(path.c_str(), &st) == 0;
+  bool is = lstat(path.c_str(), &st) == 0, lnk = is && S_ISLNK(st.st_mode);
+  if (lnk) /* what it points to, if anything */
+    is = stat(path.c_str(), &st) == 0;
   if (is && S_ISDIR(st.st_mode)) { /* a folder is no file on Windows */
     errno = EISDIR;
     return nullptr;
@@ -624,7 +632,7 @@ FILE *plat_open(const char *name, const char *mode)
   FILE *fp = nullptr;
   auto e = stg_tab().find(path);
   if (stg_on && wr && (!is || S_ISREG(st.st_mode))) { /* a device is written as it is */
-    fp = stg_open(path, name, bm, is);
+    fp = stg_open(path, name, bm, is, lnk);
   } else if (stg_on && !wr && e != stg_tab().end()) { /* read back as the run left it */
     if (e->second.tmp.empty())
       errno = ENOENT;
