@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
-#include <csignal>
 #include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
