@@ -44,18 +44,18 @@ static const char *flg_msg = "状態ファイル (mode.flg) に書き込めま�
 static const int end_sigs[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
 static const size_t end_sig_n = sizeof end_sigs / sizeof end_sigs[0];
 
-static void sig_hold_all(int how)
+static void sig_block()
 {
   sigset_t ss;
   sigemptyset(&ss);
   for (int s : end_sigs)
     sigaddset(&ss, s);
-  sigprocmask(how, &ss, nullptr);
+  sigprocmask(SIG_BLOCK, &ss, nullptr);
 }
 
 void end_flg(int status)
 {
-  sig_hold_all(SIG_BLOCK); /* from here the run ends as it decides */
+  sig_block(); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
   if (status == 0 && !bad.empty()) {
     std::string msg = "ファイル (" + bad + ") に書き込めません。";
