@@ -2,6 +2,7 @@
 #include "common/frame.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -39,9 +40,32 @@ static bool flg_put(int status, bool fresh)
 
 static const char *flg_msg = "状態ファイル (mode.flg) に書き込めません。";
 
+/* the signals that end a run: it ends as a refusal does, its outputs dropped */
+static const int end_sigs[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
+static const size_t end_sig_n = sizeof end_sigs / sizeof end_sigs[0];
+
+static void sig_block()
+{
+  sigset_t ss;
+  sigemptyset(&ss);
+  for (int s : end_sigs)
+    sigaddset(&ss, s);
+  sigprocmask(SIG_BLOCK, &ss, nullptr);
+}
+
 void end_flg(int status)
 {
+  sig_block(); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
+  if (status == 0 && !bad.empty()) {
+    std::string msg = "ファイル (" + bad + ") に書き込めません。";
+    msg_box(msg.c_str(), err_cap);
+    status = -1;
+  }
+  if (status == 0)
+    bad = plat_commit(); /* every output takes its place, then the 0 */
+  else
+    plat_discard(); /* the folder stays as the previous run left it */
   if (status == 0 && !bad.empty()) {
     std::string msg = "ファイル (" + bad + ") に書き込めません。";
     msg_box(msg.c_str(), err_cap);
@@ -69,12 +93,45 @@ int pre_ini()
   return 0;
 }
 
+/* "caption: text" of the signal's message, made before any signal can come */
+static char sig_ln[end_sig_n][160];
+
+static void sig_end(int sig)
+{
+  if (plat_sig_hold(sig)) /* the staging is changing: raised again when done */
+    return;
+  plat_discard_sig();
+  for (size_t i = 0; i < end_sig_n; ++i)
+    if (end_sigs[i] == sig && write(2, sig_ln[i], strlen(sig_ln[i])) < 0)
+      break;
+  _exit(1); /* mode.flg says -1 since the start */
+}
+
+/* a caught signal ends the run with its outputs dropped; a file-size limit
+   is no signal but a write that fails, which names its file */
+static void sig_set()
+{
+  for (size_t i = 0; i < end_sig_n; ++i) {
+    char msg[96];
+    snprintf(msg, sizeof msg, "実行が中断されました（シグナル %d）。", end_sigs[i]);
+    std::string ln = plat_utf8(err_cap) + ": " + plat_utf8(msg) + "\n";
+    snprintf(sig_ln[i], sizeof sig_ln[i], "%s", ln.c_str());
+    struct sigaction sa {};
+    sa.sa_handler = sig_end;
+    sigemptyset(&sa.sa_mask);
+    sigaction(end_sigs[i], &sa, nullptr);
+  }
+  signal(SIGXFSZ, SIG_IGN);
+}
+
 void run_prog(int (*drv)())
 {
   if (!flg_put(-1, true)) { /* a run cut short must not leave an earlier run's 0 */
     msg_box(flg_msg, err_cap);
     exit(1);
   }
+  sig_set();
+  plat_stage(true); /* the outputs take effect at the normal end, all together */
   drv();
   end_flg(0);
 }

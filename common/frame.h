@@ -4,8 +4,10 @@
 
 extern const char *err_cap; /* caption of fatal messages: "error", ressum "Message" */
 
-/* closes what is still open, records status in mode.flg and ends the process
-   (exit code 0 or 1); a flag that cannot be written is said and ends with 1 */
+/* closes what is still open, puts the run's outputs in place (status 0; one
+   that cannot be written or put in place makes it -1) or drops them all,
+   records status in mode.flg and ends the process (exit code 0 or 1); a flag
+   that cannot be written is said and ends with 1 */
 [[noreturn]] void end_flg(int status);
 
 /* every LF of the buffer becomes NUL, then its last byte */
@@ -16,7 +18,9 @@ int pre_ini();
 
 /* marks the run failed in mode.flg (an earlier run's read-only flag is replaced;
    a flag that cannot be written ends it with 1 before anything is read, and is
-   removed when it was opened), runs a program's driver, then ends normally */
+   removed when it was opened), stages every output from then on, so that a
+   caught signal or a fatal end drops them (a file-size limit fails a write
+   instead of killing), runs a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */

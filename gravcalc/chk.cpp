@@ -17,9 +17,11 @@
 #include "gravcalc/limitstate/lim_rec.h"
 #include "gravcalc/loads/ds_dyn.h"
 #include "gravcalc/loads/hg_wav.h"
+#include "gravcalc/loads/hk_shfig.h"
 #include "gravcalc/loads/hk_wav.h"
 #include "gravcalc/loads/kes_wt.h"
 #include "gravcalc/stability/jbk_sel.h"
+#include "gravcalc/stability/zan.h"
 #include "platform/plat.h"
 
 /* a tide or slot runs load case c (0 the waves, 1 the earthquakes) when one of its
@@ -106,8 +108,21 @@ static void hg_req(const wv_in &w)
   }
 }
 
+/* the impulsive-pressure chart is drawn from NAMI in the crest chapter: a damaged
+   file is refused before the first chapter, read as the drawing reads it */
+static void nami_chk(const wv_in &w)
+{
+  static bool done = false;
+  if (done || kijun != 1 || !w.frm || w.shog != 1 || !jkn_on(w.use, w.sw, 0))
+    return;
+  sh_crv crv[11];
+  sh_read(crv);
+  done = true;
+}
+
 static void wav_chk(const wv_in &w)
 {
+  nami_chk(w);
   len_chk(w);
   if (kijun == 1)
     hk_req(w);
@@ -232,6 +247,102 @@ static void prt_chk()
   }
 }
 
+/* ---- the provisional backfill of the stability chapter, by its lines in QTVKNT.CAL ---- */
+
+static const char knt_cal[] = "QTVKNT.CAL";
+
+/* line n (1 the first) of plane i's eighteen in QTVKNT.CAL: 7 its levels, 12 to 18 the backfill */
+static int kl(int i, int n) { return 18 * i + n; }
+
+/* "a点、暫定裏込め（種別 2）" */
+static std::string zan_who(int i)
+{
+  char nm[32];
+  return rp_str("%s、暫定裏込め（種別 %d）", knt_pnm(nm, sizeof nm, i), knt[i].zan);
+}
+
+/* a value of the plane's backfill that must be positive */
+static void zan_pos(int i, int n, const char *what, const char *unit)
+{
+  double v = knt[i].zp[n - 12];
+  if (!(v > 0.0))
+    err_endf("条件設定ファイル (%s) の %d 行目：%sの%s (%.3f%s) が 0 以下です。", knt_cal, kl(i, n), zan_who(i).c_str(),
+             what, v, unit);
+}
+
+/* the backfill rises from the plane to its top: its height h */
+static void zan_top(int i)
+{
+  const knt_rec &k = knt[i];
+  if (!(k.zp[0] - k.pz[0] > 0.0))
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの天端高 (%+.3f m) が検討面 (%+.3f m) より上にありません。",
+             knt_cal, kl(i, 7), kl(i, 12), zan_who(i).c_str(), k.zp[0], k.pz[0]);
+}
+
+/* kind 2 in the case of tide t and pattern p: the factors and the width d that the
+   earth pressure divides by, from the angles and the widths (the height is positive
+   once the levels and the unit weights are) */
+static void zan_k2(int i, int t, int p)
+{
+  static const char *const pnm[2] = {"波の山", "波の谷"};
+  const knt_rec &k = knt[i];
+  zan_cf c = zan_coef(i, p == 0, tide_lv[t]);
+  if (!(c.X > 0.0 && c.t > 0.0 && c.K > 0.0))
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの内部摩擦角 φ (%.2f°) と壁面摩擦角 δ (%.2f°) "
+             "では土圧係数が求まりません（%s時 %s）。",
+             knt_cal, kl(i, 17), kl(i, 18), zan_who(i).c_str(), k.zp[5], k.zp[6], tide_nm[t], pnm[p]);
+  if (!(c.d > 0.0))
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの底幅 Bb (%.3f m) と天端幅 Bt (%.3f m) から求めた幅 d "
+             "(%.3f m) が 0 以下です（%s時 %s）。",
+             knt_cal, kl(i, 13), kl(i, 14), zan_who(i).c_str(), k.zp[1], k.zp[2], c.d, tide_nm[t], pnm[p]);
+}
+
+/* kind 5 weighs the heap against the wave over the water depth at the wall */
+static void zan_k5(int i, int t)
+{
+  double hw = tide_lv[t] - base_lv;
+  if (!(hw > 0.0))
+    err_endf("条件設定ファイル (QTVJKN.CAL) の 21 行目：%s時の潮位 (%+.3f m) が壁体底面 (%+.3f m) より上になく、"
+             "%sの水深 h (%.3f m) が 0 以下です。",
+             tide_nm[t], tide_lv[t], base_lv, zan_who(i).c_str(), hw);
+}
+
+/* every backfill the stability chapter checks: kind 2 in the crest and the
+   trough, kinds 3 and 5 in the crest (kind 4 divides by nothing) */
+static void zan_chk()
+{
+  for (int i = 0; i < nknt; ++i) {
+    int z = knt[i].zan;
+    bool run[2] = {false, false};
+    for (int t = 0; t < 4; ++t)
+      for (int p = 0; p < 2; ++p)
+        run[p] = run[p] || jkn_run(t, p);
+    if (!(z == 2 && (run[0] || run[1])) && !((z == 3 || z == 5) && run[0]))
+      continue;
+    zan_top(i);
+    if (z != 5)
+      zan_pos(i, 13, "底幅 Bb", " m");
+    if (z == 2) {
+      zan_pos(i, 15, "単位体積重量 γ", "");
+      zan_pos(i, 17, "内部摩擦角 φ", "°");
+    }
+    zan_pos(i, 16, "水中単位体積重量 γ'", "");
+    for (int t = 0; t < 4; ++t)
+      for (int p = 0; p < 2; ++p)
+        if (jkn_run(t, p) && z == 2)
+          zan_k2(i, t, p);
+        else if (jkn_run(t, p) && p == 0 && z == 5)
+          zan_k5(i, t);
+  }
+}
+
+/* a base width given for the ground reactions replaces the wall's in every case */
+static void rct_chk()
+{
+  if (rct_b_sw != 0 && !(rct_b > 0.0))
+    err_endf("条件設定ファイル (QTVJKN.CAL) の 359 行目：地盤反力を求める壁体底面幅 b (%.3f m) が 0 以下です。", rct_b);
+}
+
 int inp_chk()
 {
   if (kijun == 1 && fabs(base_lv - gl_hd) >= 0.00001) /* the harbour formulas take h' from the wall */
@@ -251,6 +362,8 @@ int inp_chk()
   brg_chk();
   dyn_chk();
   prt_chk();
+  zan_chk();
+  rct_chk();
   return 0;
 }
 

@@ -52,3 +52,20 @@ FILE *plat_open(const char *name, const char *mode);
    an end in mid-write leaves what was written and nothing allocated;
    the name of the first that could not be written, else "" */
 std::string plat_close_all();
+
+/* staging, from plat_stage(true) to the end of the run: a file opened for
+   writing or appending, removed or renamed takes effect only at plat_commit;
+   until then it is written under a hidden name beside it (".~gw", the process
+   id, '-', a number), read back from there, and listed as the run left it.
+   Staged files of a run that was killed are removed when their folder is first
+   listed.  plat_commit puts every file in place (renames, then removals) and
+   gives the name of the first that could not be, else ""; plat_discard drops
+   them all.  Either ends the staging */
+void plat_stage(bool on);
+std::string plat_commit();
+void plat_discard();
+/* for a signal handler: true when the staging is changing, and the signal is
+   raised again once it is done; plat_discard_sig drops the staged files using
+   nothing but unlink */
+bool plat_sig_hold(int sig);
+void plat_discard_sig();

@@ -108,41 +108,51 @@ static void ura_tbl(int i, FILE *fp, double R, double Rm, double Fs, double Fo, 
   pfm_end(t); /* 25 + m, 15 + m without H, one less without uplift: the lines written */
 }
 
+zan_cf zan_coef(int i, bool crest, double tide)
+{
+  const knt_rec &k = knt[i];
+  double pz0 = k.pz[0], top = k.zp[0];
+  double Bb = k.zp[1], Bt = k.zp[2], gam = k.zp[3], gam2 = k.zp[4];
+  zan_cf c{};
+  if (tide > top)
+    c.h = top - pz0, c.gu = gam2;
+  else if (tide <= pz0)
+    c.h = top - pz0, c.gu = gam;
+  else if (bf_h1 == 0) /* the part above water counts at its weight in water */
+    c.h = (top - tide) * gam / gam2 + (tide - pz0), c.gu = gam2;
+  else
+    c.h = top - pz0, c.gu = crest ? gam2 : gam;
+  double phi = k.zp[5] * PI / 180.0;
+  double dl = (crest ? -fabs(k.zp[6]) : fabs(k.zp[6])) * PI / 180.0;
+  if (crest) { /* passive: the wall pushes into the backfill */
+    c.X = tan(phi - dl) + sqrt(sin(phi - dl) * cos(dl) / sin(phi)) / cos(phi - dl);
+    c.K = cos(phi) * cos(phi) / (cos(dl) * pow(1 - sqrt(sin(phi - dl) * sin(phi) / cos(dl)), 2));
+  } else {
+    c.X = -tan(phi + dl) + sqrt(sin(phi + dl) * cos(dl) / sin(phi)) / cos(phi + dl);
+    c.K = cos(phi) * cos(phi) / (cos(dl) * pow(1 + sqrt(sin(phi + dl) * sin(phi) / cos(dl)), 2));
+  }
+  c.t = r3(1.0 / c.X);
+  c.K = r3(c.K);
+  c.d = r3(Bb / (1 + (Bb - Bt) * c.t / c.h));
+  return c;
+}
+
 int zan_ura(int i, FILE *fp)
 {
   const knt_rec &k = knt[i];
   bool crest = cur_pat == 0;
   double pz0 = k.pz[0], top = k.zp[0], tide = tide_lv[cur_tide];
-  double Bb = k.zp[1], Bt = k.zp[2], gam = k.zp[3], gam2 = k.zp[4];
-  double h, gu;
-  if (tide > top)
-    h = top - pz0, gu = gam2;
-  else if (tide <= pz0)
-    h = top - pz0, gu = gam;
-  else if (bf_h1 == 0) { /* the part above water counts at its weight in water */
-    need(gam2 > 0.0, i, 2, "水中単位体積重量 γ'", gam2);
-    h = (top - tide) * gam / gam2 + (tide - pz0), gu = gam2;
-  }
-  else
-    h = top - pz0, gu = crest ? gam2 : gam;
+  double Bb = k.zp[1], Bt = k.zp[2], gam2 = k.zp[4];
+  /* the input check refuses what would trip these; they stay as the last guard */
+  need(!(tide > pz0 && tide <= top && bf_h1 == 0) || gam2 > 0.0, i, 2, "水中単位体積重量 γ'", gam2);
   need(k.zp[5] > 0.0, i, 2, "内部摩擦角 φ", k.zp[5]);
+  zan_cf c = zan_coef(i, crest, tide);
+  double h = c.h, gu = c.gu, X = c.X, t = c.t, K = c.K, d = c.d;
   need(pos(h), i, 2, "裏込め高 h", h);
-  double phi = k.zp[5] * PI / 180.0;
   double dl = (crest ? -fabs(k.zp[6]) : fabs(k.zp[6])) * PI / 180.0;
-  double X, K;
-  if (crest) { /* passive: the wall pushes into the backfill */
-    X = tan(phi - dl) + sqrt(sin(phi - dl) * cos(dl) / sin(phi)) / cos(phi - dl);
-    K = cos(phi) * cos(phi) / (cos(dl) * pow(1 - sqrt(sin(phi - dl) * sin(phi) / cos(dl)), 2));
-  } else {
-    X = -tan(phi + dl) + sqrt(sin(phi + dl) * cos(dl) / sin(phi)) / cos(phi + dl);
-    K = cos(phi) * cos(phi) / (cos(dl) * pow(1 + sqrt(sin(phi + dl) * sin(phi) / cos(dl)), 2));
-  }
   need(pos(X), i, 2, "X", X);
-  double t = r3(1.0 / X);
   need(pos(t), i, 2, "t", t);
-  K = r3(K);
   need(pos(K), i, 2, "K", K);
-  double d = r3(Bb / (1 + (Bb - Bt) * t / h));
   need(pos(d), i, 2, "d", d);
   double P = r3(0.5 * gu * h * h * K), Pd = P;
   int ex = 1;

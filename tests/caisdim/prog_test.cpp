@@ -110,17 +110,15 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
     int line; /* of QTVBLK.CAL, 1-based */
     const char *val;
     const char8_t *msg;
-    bool pdt; /* the report data file was started */
   };
   const bcase cs[] = {
-      {14, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n", false},
-      {13, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n", false},
-      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。\n",
-       false},
-      {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
+      {14, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n"},
+      {13, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (0 x 5) が範囲外です。\n"},
+      {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の 19 行目：壁体 A の横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（13 行目のセル数 5）。\n"},
+      /* found after the report data file was started: dropped all the same */
+      {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n"},
       {35, "12000.000,12000.000,12001.000,12001.000,12015.000,12015.000,12016.000,12016.000,12001.500,12001.500",
-       u8"error: 条件設定ファイル (QTVBLK.CAL) の 3～65 行目：壁体 A の点 (12000.000, -10.000) が座標の範囲 ±9999.000 m を外れています。\n",
-       false}, /* the section view would start its search beside it */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 3～65 行目：壁体 A の点 (12000.000, -10.000) が座標の範囲 ±9999.000 m を外れています。\n"}, /* the section view would start its search beside it */
   };
   for (const bcase &c : cs) {
     SCOPED_TRACE(c.line);
@@ -134,7 +132,9 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, U8(c.msg));
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-    EXPECT_EQ(fs::exists("QTVKESON.PDT"), c.pdt);
+    EXPECT_FALSE(fs::exists("QTVKESON.PDT"));
+    for (const auto &e : fs::directory_iterator("."))
+      EXPECT_NE(e.path().filename().string().rfind(".~gw", 0), 0u) << "left staged";
   }
 }
 

@@ -1,4 +1,5 @@
 /* mode.flg across the five programs: -1 from the start, 0 only at a normal end */
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -71,13 +72,16 @@ void as_user()
     _exit(126);
 }
 
-/* every entry of a folder: file bytes, or where a link points */
+/* every entry of a folder and the folders below: file bytes, where a link points,
+   or "/" for a folder */
 std::map<std::string, std::string> snap(const std::string &d)
 {
   std::map<std::string, std::string> m;
-  for (const auto &e : fs::directory_iterator(d)) {
-    std::string nm = e.path().filename().string();
-    m[nm] = e.is_symlink() ? "-> " + fs::read_symlink(e.path()).string() : rd_file(e.path().string());
+  for (const auto &e : fs::recursive_directory_iterator(d)) {
+    std::string nm = e.path().lexically_relative(d).string();
+    m[nm] = e.is_symlink()     ? "-> " + fs::read_symlink(e.path()).string()
+            : e.is_directory() ? "/"
+                               : rd_file(e.path().string());
   }
   return m;
 }
@@ -186,54 +190,143 @@ TEST_F(Status, UnwritableFlagAtTheStart)
     }
 }
 
-/* a run that a signal ends leaves -1 in place of an earlier run's 0; the next
-   run that reaches its end writes 0 */
-TEST_F(Status, RunKilledByTheFileSizeLimitLeavesMinusOne)
+/* a stop that comes after the run has begun writing: exit 1, -1 and the message,
+   every other file of the folder and of the export folder as the previous run left
+   it, names and bytes, and nothing staged left behind; a file-size limit that a
+   later file exceeds is a write error naming a file, not the signal that would
+   kill the program.  Under leak detection nothing leaks.  The next run that
+   reaches its end writes 0 */
+TEST_F(Status, LateStopLeavesTheFolderAsItWas)
 {
-  /* each limit is below the program's largest file of the example */
-  const std::map<std::string, rlim_t> lim = {
-      {"gravcalc", 16 * 512}, {"inchk", 16 * 512}, {"caisdim", 16 * 512}, {"blockdiv", 2 * 512}, {"ressum", 2 * 512}};
-  for (const prog &p : progs) {
-    SCOPED_TRACE(p.name);
-    std::string d = dir + "/" + p.name;
+  auto jkn = [](int n, const char *v) { return [=](const std::string &d) { set_line(d + "/QTVJKN.CAL", n, v); }; };
+  auto nami = [](const std::string &d) { /* the first point of the first curve: off the sheet */
+    std::string b = rd_file(d + "/NAMI");
+    double v = 1e300;
+    b.replace(4, 8, reinterpret_cast<const char *>(&v), 8);
+    wr_file(d + "/NAMI", b);
+  };
+  auto none = [](const std::string &) {};
+  struct late {
+    const char *prog, *name;
+    std::function<void(const std::string &)> dmg;
+    rlim_t lim; /* file-size limit in bytes, 0 none: below the program's largest file */
+    const char8_t *msg; /* nullptr: a write error naming a file */
+  };
+  const late cs[] = {
+      {"gravcalc", "other force spreading no width", jkn(366, "-20000.00"), 0,
+       u8"error: 地盤断面 A の荷重分散幅が正になりません (-2.140)\n"},
+      {"gravcalc", "chart point off the sheet", nami, 0, u8"error: 図面座標が範囲外です。(-1.8e+301)\n"},
+      {"gravcalc", "file-size limit", none, 16 * 512, nullptr},
+      {"inchk", "file-size limit", none, 16 * 512, nullptr},
+      {"caisdim", "file-size limit", none, 16 * 512, nullptr},
+      {"blockdiv", "file-size limit", none, 2 * 512, nullptr},
+      {"ressum", "file-size limit", none, 2 * 512, nullptr},
+  };
+  for (const late &c : cs) {
+    SCOPED_TRACE(std::string(c.prog) + ", " + c.name);
+    const prog &p = *std::find_if(std::begin(progs), std::end(progs),
+                                  [&](const prog &q) { return std::string(q.name) == c.prog; });
+    std::string d = dir + "/" + std::to_string(&c - cs);
     ex_dir(d, p);
-    wr_file(d + "/mode.flg", "0\r\n");
-    kid_res r = run_kid(p.exe, [&] {
+    if (std::string(c.prog) == "gravcalc") { /* the export goes into a folder below */
+      fs::create_directory(d + "/dat");
+      wr_file(d + "/DT_PATH", "dat\\CBN01\r\n");
+    }
+    kid_res r = run_kid(p.exe, [&] { in_dir(d); });
+    ASSERT_EQ(r.code, 0) << r.err;
+    c.dmg(d);
+    auto before = snap(d);
+    before.erase("mode.flg");
+    r = run_kid(p.exe, [&] {
       in_dir(d);
+      setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
       signal(SIGXFSZ, SIG_DFL);
-      rlimit rl{lim.at(p.name), lim.at(p.name)};
-      if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+      rlimit rl{c.lim, c.lim};
+      if (c.lim && setrlimit(RLIMIT_FSIZE, &rl) != 0)
         _exit(126);
     });
-    EXPECT_EQ(r.sig, SIGXFSZ) << r.code << r.err;
+    EXPECT_EQ(r.sig, 0);
+    EXPECT_EQ(r.code, 1);
     EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+    EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
+    std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+    if (c.msg) {
+      EXPECT_EQ(last, U8(c.msg));
+    } else {
+      std::string pre = std::string(p.cap) + U8(u8": ファイル ("), post = U8(u8") に書き込めません。\n");
+      EXPECT_TRUE(last.rfind(pre, 0) == 0 && last.size() > pre.size() + post.size() &&
+                  last.compare(last.size() - post.size(), post.size(), post) == 0)
+          << last;
+    }
+    auto after = snap(d);
+    after.erase("mode.flg");
+    EXPECT_TRUE(after == before) << "the stopped run changed its folder";
 
+    if (!c.lim)
+      continue; /* the input is still what it was */
     r = run_kid(p.exe, [&] { in_dir(d); });
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(rd_file(d + "/mode.flg"), "0\r\n");
   }
 }
 
-/* a fatal end in mid-chapter under leak detection: nothing leaks, and the
-   chapter keeps what was written before the fault, as the plain build leaves it */
-TEST_F(Status, FatalEndLeavesThePartialChapterAndNoLeak)
+/* the staged files of a folder; of process pid alone when given */
+static int staged_in(const std::string &d, pid_t pid = 0)
 {
-  fs::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
-  std::string nami = rd_file("NAMI");
-  wr_file("NAMI", nami.substr(0, 100)); /* the impulsive-pressure chart is drawn in the first wave chapter */
-  kid_res r = run_kid(GRAVCALC_EXE, [] { setenv("ASAN_OPTIONS", "detect_leaks=1", 1); });
-  EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
-  std::string last = U8(u8"error: 衝撃砕波圧係数図のデータファイル (NAMI) が壊れています。(曲線 1)\n");
-  ASSERT_GE(r.err.size(), last.size());
-  EXPECT_EQ(r.err.substr(r.err.size() - last.size()), last);
-  EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  std::string pre = pid ? ".~gw" + std::to_string(pid) + "-" : ".~gw";
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(d))
+    n += e.path().filename().string().rfind(pre, 0) == 0;
+  return n;
+}
 
-  std::string got = pdt_mask(rd_file("QV001HAT.PDT"));
-  std::string full = pdt_mask(rd_file(EXAMPLES_DIR "/../tests/golden/caisson-breakwater/QV001HAT.PDT"));
-  EXPECT_GT(got.size(), 100u); /* the title, the header and the fields before the chart */
-  EXPECT_LT(got.size(), full.size());
-  EXPECT_EQ(full.substr(0, got.size()), got);
+/* gravcalc on the large design, killed part way (by a signal it cannot catch,
+   and by one it can): the previous run's outputs stay as they were; the signal
+   it catches drops what it staged at once, and what the killed run left staged
+   goes at the start of the next run, which ends normally with none left */
+TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
+{
+  ASSERT_EQ(std::system(("bash '" MK_LARGE "' '" + dir + "/big' >/dev/null").c_str()), 0);
+  std::string d = dir + "/big";
+  kid_res r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
+  ASSERT_EQ(r.code, 0) << r.err;
+  auto before = snap(d);
+  before.erase("mode.flg");
+  for (int sig : {SIGKILL, SIGTERM}) {
+    SCOPED_TRACE(sig);
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+      int nul = open("/dev/null", O_WRONLY);
+      dup2(nul, 2);
+      in_dir(d);
+      execl(GRAVCALC_EXE, GRAVCALC_EXE, (char *)nullptr);
+      _exit(127);
+    }
+    int st = 0;
+    bool seen = false; /* a hundred files staged: well into the run */
+    for (int i = 0; i < 200000 && !seen && waitpid(pid, &st, WNOHANG) == 0; ++i)
+      seen = staged_in(d, pid) >= 100;
+    ASSERT_TRUE(seen) << "the run ended before it was killed";
+    kill(pid, sig);
+    waitpid(pid, &st, 0);
+    EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+    if (sig == SIGKILL) {
+      EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGKILL);
+      EXPECT_GT(staged_in(d), 0);
+    } else {
+      EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
+      EXPECT_EQ(staged_in(d, pid), 0);
+    }
+    auto after = snap(d);
+    after.erase("mode.flg");
+    std::erase_if(after, [](const auto &e) { return e.first.rfind(".~gw", 0) == 0; });
+    EXPECT_TRUE(after == before) << "the killed run changed its folder";
+  }
+  r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file(d + "/mode.flg"), "0\r\n");
+  EXPECT_EQ(staged_in(d), 0);
 }
 
 /* the status of a run that reached its end but could not say so */

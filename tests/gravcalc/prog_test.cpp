@@ -101,11 +101,11 @@ TEST_F(Gravcalc, CaissonFileNotCreatableIsFatal)
 namespace {
 
 /* a copy of the caisson breakwater with the edits, in a fresh folder; returns its files */
-std::set<std::string> sw_copy(const std::vector<cal_ln> &ed)
+std::set<std::string> sw_copy(const std::vector<cal_ln> &ed, const char *ex = EXAMPLES_DIR "/caisson-breakwater")
 {
   for (const auto &e : std::filesystem::directory_iterator("."))
     std::filesystem::remove_all(e.path());
-  std::filesystem::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
+  std::filesystem::copy(ex, ".");
   for (const cal_ln &e : ed)
     set_line(e.file, e.line, e.text);
   std::set<std::string> s;
@@ -170,6 +170,61 @@ TEST_F(Gravcalc, SwitchesReadTwoWaysAreRefused)
       }
     }
   }
+}
+
+/* inputs that a stage would trip over after the first chapters are refused by the
+   input check, before the first file and without a progress line, naming the file,
+   the lines and the values to mend: the provisional backfill of the cellular quay
+   wall's plane a (kind 3 as given, kinds 2 and 5 on the same lines, 2 with a
+   friction angle of 30 degrees), a given reaction base width, and a damaged NAMI
+   where a crest case draws the impulsive-pressure chart.  The valid variants run */
+TEST_F(Gravcalc, InputsOfLateStopsAreRefusedFirst)
+{
+  const char *knt = "QTVKNT.CAL", *jkn = "QTVJKN.CAL";
+  const char *cq = EXAMPLES_DIR "/cellular-quay-wall";
+  const cal_ln k2 = {knt, 11, "2"}, phi30 = {knt, 17, "30.000"}, k5 = {knt, 11, "5"};
+  const struct {
+    std::vector<cal_ln> ed;
+    const char8_t *msg; /* nullptr: runs */
+  } cs[] = {
+      {{{knt, 13, "-5.000"}}, u8"QTVKNT.CAL) の 13 行目：a点、暫定裏込め（種別 3）の底幅 Bb (-5.000 m) が 0 以下です。"},
+      {{{knt, 7, "0,-3.500"}},
+       u8"QTVKNT.CAL) の 7 行目と 12 行目：a点、暫定裏込め（種別 3）の天端高 (-1.000 m) が検討面 (+0.000 m) より上にありません。"},
+      {{k2, {knt, 17, "90.000"}},
+       u8"QTVKNT.CAL) の 17 行目と 18 行目：a点、暫定裏込め（種別 2）の内部摩擦角 φ (90.00°) と壁面摩擦角 δ (0.00°) "
+       u8"では土圧係数が求まりません（H.W.L.時 波の山）。"},
+      {{k2, {knt, 17, "0.000"}}, u8"QTVKNT.CAL) の 17 行目：a点、暫定裏込め（種別 2）の内部摩擦角 φ (0.000°) が 0 以下です。"},
+      {{k2, phi30, {knt, 14, "40.000"}},
+       u8"QTVKNT.CAL) の 13 行目と 14 行目：a点、暫定裏込め（種別 2）の底幅 Bb (5.000 m) と天端幅 Bt (40.000 m) から求めた幅 d "
+       u8"(-0.706 m) が 0 以下です（H.W.L.時 波の山）。"},
+      {{k2, phi30, {knt, 15, "0"}}, u8"QTVKNT.CAL) の 15 行目：a点、暫定裏込め（種別 2）の単位体積重量 γ (0.000) が 0 以下です。"},
+      {{k5, {knt, 16, "-10.000"}},
+       u8"QTVKNT.CAL) の 16 行目：a点、暫定裏込め（種別 5）の水中単位体積重量 γ' (-10.000) が 0 以下です。"},
+      {{{jkn, 359, "1,0.00"}}, u8"QTVJKN.CAL) の 359 行目：地盤反力を求める壁体底面幅 b (0.000 m) が 0 以下です。"},
+      {{k2, phi30}, nullptr},
+      {{k2, phi30, {knt, 14, "5.000"}}, nullptr}, /* a top as wide as the base */
+      {{k5}, nullptr},
+      {{{jkn, 359, "1,5.00"}}, nullptr},
+  };
+  for (const auto &c : cs) {
+    const cal_ln &last = c.ed.back();
+    SCOPED_TRACE(std::string(last.file) + " line " + std::to_string(last.line) + ": " + last.text);
+    std::set<std::string> had = sw_copy(c.ed, cq);
+    run_res r = run_exe(GRAVCALC_EXE);
+    if (!c.msg) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, U8(u8"error: 条件設定ファイル (") + U8(c.msg) + "\n");
+    for (const auto &e : std::filesystem::directory_iterator("."))
+      EXPECT_TRUE(had.count(e.path().filename().string()) || e.path().filename() == "mode.flg") << e.path();
+  }
+  sw_copy({});
+  wr_file("NAMI", rd_file("NAMI").substr(0, 100));
+  run_res r = run_exe(GRAVCALC_EXE);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, U8(u8"error: 衝撃砕波圧係数図のデータファイル (NAMI) が壊れています。(曲線 1)\n"));
 }
 
 /* values every reader takes alike stay accepted, as do the switches no program reads:

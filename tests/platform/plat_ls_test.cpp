@@ -1,5 +1,6 @@
 /* the folder listings behind the Windows names: read once a run, kept by the run's own changes */
 #include <filesystem>
+#include <map>
 
 #include "common/frame.h"
 #include "platform/plat.h"
@@ -161,4 +162,95 @@ TEST_F(PlatLs, NameThatIsNotCp932OpensNothing)
   EXPECT_TRUE(fs::exists("?.SIN"));
   EXPECT_TRUE(fs::exists("X.SIN"));
   EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 2);
+}
+
+namespace {
+
+/* the files of the working folder as the disk has them, staged ones apart */
+std::map<std::string, std::string> on_disk(int *staged = nullptr)
+{
+  std::map<std::string, std::string> m;
+  if (staged)
+    *staged = 0;
+  for (const auto &e : fs::directory_iterator(".")) {
+    std::string nm = e.path().filename().string();
+    if (nm.rfind(".~gw", 0) == 0) {
+      if (staged)
+        ++*staged;
+      continue;
+    }
+    m[nm] = rd_file(nm);
+  }
+  return m;
+}
+
+std::string rd_plat(const char *name) /* a file as the run reads it */
+{
+  FILE *fp = plat_open(name, "rt");
+  if (!fp)
+    return "(none)";
+  std::string s;
+  for (int c; (c = getc(fp)) != EOF;)
+    s += (char)c;
+  fclose(fp);
+  return s;
+}
+
+} // namespace
+
+/* staged, the run sees its own writes, appends, removals and renames at once (in
+   any case of the name), the disk none of them: a discard leaves the folder as it
+   was, a commit puts every change in place, and neither leaves a staged file.  A
+   staged file of a run that is gone goes when the folder is first listed, and no
+   staged name is ever found as a file */
+TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
+{
+  wr_file("OLD.PDT", "old\r\n");
+  wr_file("GONE.DAT", "g\r\n");
+  wr_file("APP.DAT", "a\r\n");
+  const auto was = on_disk();
+  for (bool commit : {false, true}) {
+    SCOPED_TRACE(commit ? "commit" : "discard");
+    wr_file(".~gw99999999-1", "left by a killed run");
+    pre_ini();
+    plat_stage(true);
+    EXPECT_EQ(plat_path(".~gw99999999-1", false), ".~gw99999999-1");
+    EXPECT_FALSE(fs::exists(".~gw99999999-1"));
+    mk("old.pdt");
+    FILE *fp = plat_open("app.dat", "at");
+    ASSERT_NE(fp, nullptr);
+    fputs("b\n", fp);
+    fclose(fp);
+    EXPECT_EQ(plat_remove("gone.dat"), 0);
+    EXPECT_NE(plat_remove("gone.dat"), 0);
+    mk("ZUMEN.TMP");
+    EXPECT_EQ(plat_rename("zumen.tmp", "New.PZK"), 0);
+
+    EXPECT_EQ(rd_plat("OLD.PDT"), "x\n");
+    EXPECT_EQ(rd_plat("APP.DAT"), "a\nb\n");
+    EXPECT_EQ(rd_plat("GONE.DAT"), "(none)");
+    EXPECT_EQ(rd_plat("ZUMEN.TMP"), "(none)");
+    EXPECT_EQ(rd_plat("new.pzk"), "x\n");
+    EXPECT_EQ(plat_path("NEW.pzk", false), "New.PZK");
+    EXPECT_EQ(plat_path("gone.dat", false), "gone.dat");
+    pre_ini(); /* listed afresh within the run: as the run left it */
+    EXPECT_EQ(plat_path("NEW.pzk", false), "New.PZK");
+    EXPECT_EQ(plat_path("GONE.DAT", false), "GONE.DAT"); /* the disk has it, the run took it away */
+    EXPECT_EQ(rd_plat("GONE.DAT"), "(none)");
+    int staged = 0;
+    EXPECT_TRUE(on_disk(&staged) == was);
+    EXPECT_GT(staged, 0);
+
+    if (commit) {
+      EXPECT_EQ(plat_commit(), "");
+    } else {
+      plat_discard();
+    }
+    auto now = on_disk(&staged);
+    EXPECT_EQ(staged, 0);
+    EXPECT_TRUE(commit || now == was);
+  }
+  const std::map<std::string, std::string> want = {
+      {"OLD.PDT", "x\r\n"}, {"APP.DAT", "a\r\nb\r\n"}, {"New.PZK", "x\r\n"}};
+  EXPECT_TRUE(on_disk() == want);
 }
