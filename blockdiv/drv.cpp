@@ -7,6 +7,7 @@
 #include "blockdiv/dim.h"
 #include "blockdiv/sheet.h"
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/hap.h"
@@ -29,6 +30,7 @@ int bdv_drv()
   knt_rd();
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   blk_cw();
+  cs_used();
   hap_rd(hap_sw == 1); /* only given crest distributions are used here */
   zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;

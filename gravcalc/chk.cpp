@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/hap.h"
@@ -211,6 +212,7 @@ static void prt_chk()
 {
   blk_chk();
   blk_cw();
+  cs_used();
   int seq[20];
   int n = blk_seq(seq);
   for (int j = 0; j < n; ++j) {
@@ -219,11 +221,8 @@ static void prt_chk()
       continue;
     const blk_rec &k = blk[b];
     char c = (char)('A' + blk_ord[b]);
-    if (k.kind == 2 || k.kind == 3) {
-      if (!(k.cs_dim[2][0] > 0.0))
-        err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, k.cs_dim[2][0]);
+    if (k.kind == 2 || k.kind == 3)
       kes_chk(b); /* the weight stage's own refusal, before the first chapter */
-    }
     if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
       err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,
                k.w_in[1], k.w_in[2], k.w_in[3]);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/frame.h"
 #include "common/hap.h"
 #include "common/jkn.h"
@@ -26,6 +27,7 @@ int chk_drv()
   blk_rd();
   knt_rd();
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
+  cs_used();
   if (hap_sw == 1) { /* the list would show distributions the file does not give */
     hap_rd(true);
     chk_hap_req();

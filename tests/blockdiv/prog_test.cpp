@@ -181,7 +181,7 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
 /* the parts of the planes as gravcalc refuses them, before any sheet: the caisson
    marked 2 on plane b, the crown without vertices, plane b without parts or with a
    count its marks do not give, a fifth cell across the caisson where four widths
-   are given (see parts_refused) */
+   are given, caisson members that do not make its body (see parts_refused) */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
   parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT", true);

@@ -102,7 +102,8 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
 
 /* a broken caisson ends the run before anything is written: no cells along the
    wall would read side-outline point -1; a cell without width would draw its
-   partition walls on top of each other; no outline leaves no scale */
+   partition walls on top of each other; cells longer than the caisson would draw
+   past its end; no outline leaves no scale */
 TEST_F(Caisdim, BrokenCaissonIsFatal)
 {
   struct bcase {
@@ -117,6 +118,9 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
       {13, "5", u8"error: 条件設定ファイル (QTVBLK.CAL) の壁体 A：横断方向 5 番目のセル幅 (0.000 m) が 0 以下です（セル数 5）。\n",
        false},
       {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n", true},
+      {17, "10.000,0.500,0.200,0.000", /* a length of 10 m with 18.2 m of cells */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 17 行目と 20 行目：ケーソン (A:ケーソン) の縦断方向の側壁・隔壁とセル 5 個の計 (20.000 m) が長さ L (10.000 m) と一致しません。\n",
+       false},
   };
   for (const bcase &c : cs) {
     SCOPED_TRACE(c.line);

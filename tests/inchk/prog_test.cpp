@@ -58,7 +58,7 @@ TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
 /* the list would show a part that gravcalc refuses as if it were sound: the caisson
    marked 2 on plane b, the crown without vertices, plane b without parts or with a
    count its marks do not give, a fifth cell across the caisson where four widths
-   are given; refused before the list is begun (see parts_refused) */
+   are given, caisson members that do not make its body; refused before the list is begun (see parts_refused) */
 TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 {
   parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP", false);
