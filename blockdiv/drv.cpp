@@ -31,7 +31,7 @@ int bdv_drv()
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   blk_cw();
   cs_used();
-  hap_rd(hap_sw == 1); /* only given crest distributions are used here */
+  hap_rd(hap_use()); /* only given crest distributions are used here */
   zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;
   /* a buoyancy sheet whose water line reads the wave draws the crest that

@@ -29,7 +29,7 @@ int chk_drv()
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
   cs_used();
   if (hap_sw == 1) { /* the list would show distributions the file does not give */
-    hap_rd(true);
+    hap_rd(hap_use());
     chk_hap_req();
   }
   run_dt_now();
