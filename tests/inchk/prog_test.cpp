@@ -64,6 +64,25 @@ TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
   parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP", false);
 }
 
+/* the caisson's footing on the far side (shapes 6 and 7, line 4 of QTVBLK.CAL), which
+   gravcalc weighs and caisdim draws, is listed as such, not as none */
+TEST_F(InchkRun, FootingOnTheFarSide)
+{
+  for (const auto &[sub, nm] : {std::pair{"6", "水平形状、反対側"}, std::pair{"7", "台形形状、反対側"}}) {
+    SCOPED_TRACE(sub);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove_all(e.path());
+    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+      fs::copy_file(e.path(), e.path().filename());
+    set_line("QTVBLK.CAL", 4, sub);
+    run_res r = run_exe(INCHK_EXE);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(rd_file("QTVZINDT.PDT").find(std::string("$1  QTR_BKS0.PFM\r\n00  Aブロック\r\n01  《ケーソン》\r\n02  ") +
+                                           nm + "\r\n"),
+              std::string::npos);
+  }
+}
+
 /* a refused run leaves the pages and scratch files of the previous run as they were */
 TEST_F(InchkRun, RefusedRunLeavesThePreviousRun)
 {
