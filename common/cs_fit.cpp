@@ -97,12 +97,14 @@ static void fill_chk(int b, int ln)
 }
 
 /* a haunch sits in the corners of a cell, one at each end of its side: two of them
-   wider than the cell cross each other, and the deductions take more than the cell */
+   wider than the cell cross each other, and the deductions take more than the cell.
+   Without vertical haunches the weight takes no horizontal one either */
 static void hch_chk(int b, int ln)
 {
   static const char *const dir[2] = {"横断", "縦断"};
   const blk_rec &k = blk[b];
-  for (int c = 0; c < (k.kind == 2 ? 2 : 1); c++) {
+  int nh = k.cs_dim[3][0] < 0.0001 ? 0 : k.kind == 2 ? 2 : 1;
+  for (int c = 0; c < nh; c++) {
     double h = k.cs_dim[3][c];
     for (int d = 0; d < 2; d++)
       for (int j = 0; j < k.n[d]; j++)

@@ -352,6 +352,7 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        u8"条件設定ファイル (QTVBLK.CAL) の 15 行目：ケーソン (A:ケーソン) のフーチングの厚さ tf (-0.700 m) が負です。"},
       {"QTVBLK.CAL", 18, "1.600,0.200,0.000,0.000",
        u8"条件設定ファイル (QTVBLK.CAL) の 18 行目と 19 行目：ケーソン (A:ケーソン) の垂直ハンチ (1.600 m) の 2 倍が横断方向 1 番目のセル幅 (3.100 m) を超えています。"},
+      {"QTVBLK.CAL", 18, "0.000,5.000,0.000,0.000", nullptr}, /* no vertical haunch: the horizontal one is not weighed */
       {"QTVBLK.CAL", 18, "0.200,0.200,1.200,0.000",
        u8"条件設定ファイル (QTVBLK.CAL) の 18 行目と 16 行目：ケーソン (A:ケーソン) のフーチングハンチ (1.200 m) がフーチングの幅 Bf (1.000 m) を超えています。"},
   };
