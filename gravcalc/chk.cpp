@@ -162,9 +162,9 @@ template <class S> static void set_chk(wv_chk chk, const char *nm, const S &in, 
 {
   if (!pair_on(in.tide_use[k], in.ken_sw[k], 0))
     return;
-  chk({nm, in.tide_use[k], in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k],
-           in.gl_hb[k], in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true,
-           in.gl_hd, set_ln(in, k)});
+  chk({nm, in.tide_use[k], in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k], in.gl_hb[k],
+       in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true, in.gl_hd,
+       set_ln(in, k)});
 }
 
 /* chk on every slot whose wave cases run, before any chapter is written */
@@ -172,8 +172,8 @@ static void wav_all(wv_chk chk)
 {
   for (int t = 0; t < 4; ++t)
     if (pair_on(tide_use[t], ken_sw[t], 0))
-      chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t],
-               saiha_sw[t], wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0, gl_hd, {21, 24, 26, 27, 25}});
+      chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t], saiha_sw[t],
+           wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0, gl_hd, {21, 24, 26, 27, 25}});
   if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
     return;
   for (int s = 0; s < 4; ++s)

@@ -352,9 +352,10 @@ static void hsk_cnt()
 {
   mat_in r;
   in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true, true);
-  int head = -1;
-  if (ln_get(r.buf, r.fp, r.fn, 1) && ++r.ln && ln_get(r.buf, r.fp, r.fn, 2)) {
-    ++r.ln;
+  int head = -1; /* none stated */
+  while (r.ln < 2 && ln_get(r.buf, r.fp, r.fn, r.ln + 1))
+    ++r.ln; /* the column line, then the run line */
+  if (r.ln == 2) {
     std::vector<std::string> fl = csv_flds(r.buf, r.fn, r.ln);
     if (fl.size() > 1)
       num_scan(fl[1].c_str(), &head, 1, r.fn, r.ln);
