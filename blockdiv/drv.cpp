@@ -7,6 +7,7 @@
 #include "blockdiv/dim.h"
 #include "blockdiv/sheet.h"
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/hap.h"
@@ -35,7 +36,8 @@ int bdv_drv()
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   blk_cw();
   blk_fit();
-  hap_rd(hap_sw == 1); /* only given crest distributions are used here */
+  cs_used();
+  hap_rd(hap_use()); /* only given crest distributions are used here */
   zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;
   /* a buoyancy sheet whose water line reads the wave draws the crest that

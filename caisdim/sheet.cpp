@@ -6,6 +6,7 @@
 #include "caisdim/outl.h"
 #include "caisdim/view.h"
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/frame.h"
 #include "common/jkn.h"
 #include "common/knt.h"
@@ -30,6 +31,7 @@ int kzm_sheet()
   for (int b = 0; b < 20; b++)
     if (is_cais(b)) {
       blk_cells(b); /* before anything is written: the views index the cell widths by the counts */
+      cs_fit(b);
       n++;
     }
   if (n == 0) /* nothing to draw; the run still ends normally */

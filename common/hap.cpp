@@ -61,6 +61,17 @@ static void seg_chk(int ln, int j, double top, double bot)
              j + 1, top, bot);
 }
 
+/* segments run down one after another: a top above the bottom before it counts the
+   overlap twice, or, out of order, leaves a part of the wall without pressure. A gap
+   between them is no pressure there */
+static void ord_chk(int ln, int j, double top, double prev)
+{
+  if (j > 0 && top > prev + 0.0001)
+    err_endf("条件設定ファイル (%s) の %d 行目：%d 番目の区間の上端 %+.3f m が %d 行目の %d 番目の区間の下端 %+.3f m "
+             "より上にあります。",
+             hap_fn, ln, j + 1, top, ln - 1, j, prev);
+}
+
 int hap_rd(bool need)
 {
   for (bool &g : hap_got)
@@ -93,6 +104,7 @@ int hap_rd(bool need)
       double v[4]; /* top, bottom level; top, bottom pressure */
       rd_v(r, v, 4);
       seg_chk(r.ln, j, v[0], v[1]);
+      ord_chk(r.ln, j, v[0], j > 0 ? h.z[j - 1][1] : 0.0);
       h.z[j][0] = v[0], h.z[j][1] = v[1], h.p[j][0] = v[2], h.p[j][1] = v[3];
     }
     const char *p;
@@ -101,6 +113,17 @@ int hap_rd(bool need)
   }
   fclose(r.fp);
   return 0;
+}
+
+bool hap_use()
+{
+  if (hap_sw == 0)
+    return false;
+  for (int t = 0; t < 4; ++t)
+    for (int p = 0; p < 2; ++p)
+      if (jkn_run(t, p))
+        return true;
+  return false;
 }
 
 void hap_need(int t, int p, const char *tide)

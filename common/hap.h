@@ -15,9 +15,13 @@ extern bool hap_got[8]; /* a group of the file named the record (its count may b
 
 #include "common/jkn.h"
 
+/* the run takes given distributions: hap_sw asks for them and a wave case of some
+   tide runs (jkn_run); a run of earthquakes alone asks nothing of the file */
+bool hap_use();
+
 /* need: a missing file is fatal (the program uses the distributions);
    otherwise the distributions stay empty */
-int hap_rd(bool need = hap_sw != 0);
+int hap_rd(bool need = hap_use());
 
 /* a wave case of tide t (named tide) and pattern p (0 crest, 1 trough) takes record
    2 t + p: fatal when no group of the file named it */

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/hap.h"
 #include "common/jkn.h"
 #include "common/knt.h"
+#include "common/rnd.h"
 #include "common/rpt.h"
 #include "common/wav.h"
 #include "gravcalc/limitstate/lim_rec.h"
@@ -28,6 +30,11 @@
    two patterns runs; a slot examined for earthquakes only needs no wave */
 static bool pair_on(int use, const int *sw, int c) { return jkn_on(use, sw, 2 * c) || jkn_on(use, sw, 2 * c + 1); }
 
+/* the lines of QTVJKN.CAL that hold a slot's levels */
+struct wv_ln {
+  int tide, h, hd, d, hb;
+};
+
 /* the wave inputs of one slot: an ordinary tide, a limit-state slot or a fatigue case,
    with the site values of the set in force */
 struct wv_in {
@@ -39,6 +46,8 @@ struct wv_in {
   double gl_h, gl_d;
   int shoha, soi;
   bool frm; /* the pressure comes from the formulas, not from given distributions */
+  double gl_hd;
+  wv_ln ln;
 };
 
 static void dep_chk(const char *nm, const char *q, double v)
@@ -62,6 +71,33 @@ static void len_chk(const wv_in &w)
   if (w.wl != 0)
     err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, l);
   err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
+}
+
+/* Goda's coefficients as the crest takes them: alpha2 = min((hb - d) / 3hb (H / d)^2,
+   2d / H) turns negative with a tide below the mound crown (d < 0) or hb shallower
+   than d, and alpha3 = 1 - (h' / h)(1 - 1 / cosh(2 pi h / L)) with an upright base
+   deep enough below the sea bed in front; either would lower p1, p3 or the uplift
+   without a word. d = 0 gives alpha2 = 0. Made once every slot has passed wav_chk,
+   so that h, hb and L are there to take */
+static void goda_chk(const wv_in &w)
+{
+  if (kijun != 1 || !w.frm || !jkn_on(w.use, w.sw, 0))
+    return;
+  double d = w.tide - w.gl_d, hb = w.tide - w.gl_hb, h = w.tide - w.gl_h, hp = w.tide - w.gl_hd;
+  if (d < 0.0)
+    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時の潮位 (%.3f m) がｄでの地盤高 (%.3f m) "
+             "より低く、α2 が負になります（d = %.3f m）。",
+             w.ln.tide, w.ln.d, w.nm, w.tide, w.gl_d, d);
+  if (hb < d)
+    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈbでの地盤高 (%.3f m) がｄでの地盤高 "
+             "(%.3f m) より高く、α2 が負になります（hb = %.3f m < d = %.3f m）。",
+             w.ln.hb, w.ln.d, w.nm, w.gl_hb, w.gl_d, hb, d);
+  double cc = 3.141592653589793 * h / wav_lr(w.wl, w.l, w.t, h, w.nm);
+  double a3 = rnd_val(1.0 - (hp / h) * (1.0 - 1.0 / std::cosh(2.0 * cc)), 0.001, 0);
+  if (a3 < 0.0)
+    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈ'での地盤高 (%.3f m) がｈでの地盤高 "
+             "(%.3f m) より深く、α3 が負になります（α3 = %.3f）。",
+             w.ln.hd, w.ln.h, w.nm, w.gl_hd, w.gl_h, a3);
 }
 
 /* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
@@ -130,28 +166,35 @@ static void wav_chk(const wv_in &w)
     hg_req(w);
 }
 
+/* the level lines of entry k of a limit-state set: eight values a line */
+static wv_ln set_ln(const gen_set &, int) { return {213, 224, 225, 226, 221}; }
+static wv_ln set_ln(const genh_set &, int k) { return {252 + k / 8, 273, 274, 275, 268 + k / 8}; }
+
+typedef void (*wv_chk)(const wv_in &w);
+
 /* entry k of a limit-state set over slot s: the passes take no given distribution */
-template <class S> static void set_chk(const char *nm, const S &in, int k)
+template <class S> static void set_chk(wv_chk chk, const char *nm, const S &in, int k)
 {
   if (!pair_on(in.tide_use[k], in.ken_sw[k], 0))
     return;
-  wav_chk({nm, in.tide_use[k], in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k],
-           in.gl_hb[k], in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true});
+  chk({nm, in.tide_use[k], in.ken_sw[k], in.tide_lv[k], in.h13[k], in.hmax[k], in.wav_t[k], in.wav_l[k], in.gl_hb[k],
+       in.saiha_sw[k], in.wl_sw[k], in.shog_sw[k], in.gl_h, in.gl_d, in.opt[0], in.opt[1], true, in.gl_hd,
+       set_ln(in, k)});
 }
 
-/* every slot whose wave cases run, before any chapter is written */
-static void wav_all()
+/* chk on every slot whose wave cases run, before any chapter is written */
+static void wav_all(wv_chk chk)
 {
   for (int t = 0; t < 4; ++t)
     if (pair_on(tide_use[t], ken_sw[t], 0))
-      wav_chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t],
-               saiha_sw[t], wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0});
+      chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t], saiha_sw[t],
+           wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0, gl_hd, {21, 24, 26, 27, 25}});
   if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
     return;
   for (int s = 0; s < 4; ++s)
-    set_chk(lim_tnm[s], gen_in, s);
+    set_chk(chk, lim_tnm[s], gen_in, s);
   for (int k = 0; k < genh_in.ncase; ++k)
-    set_chk(genh_tnm(k), genh_in, k);
+    set_chk(chk, genh_tnm(k), genh_in, k);
 }
 
 /* given pressures: every wave case of the ordinary run takes the distribution of
@@ -226,6 +269,7 @@ static void prt_chk()
 {
   blk_chk();
   blk_cw();
+  cs_used();
   int seq[20];
   int n = blk_seq(seq);
   for (int j = 0; j < n; ++j) {
@@ -234,11 +278,8 @@ static void prt_chk()
       continue;
     const blk_rec &k = blk[b];
     char c = (char)('A' + blk_ord[b]);
-    if (k.kind == 2 || k.kind == 3) {
-      if (!(k.cs_dim[2][0] > 0.0))
-        err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, k.cs_dim[2][0]);
+    if (k.kind == 2 || k.kind == 3)
       kes_chk(b); /* the weight stage's own refusal, before the first chapter */
-    }
     if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
       err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,
                k.w_in[1], k.w_in[2], k.w_in[3]);
@@ -343,10 +384,27 @@ static void rct_chk()
     err_endf("条件設定ファイル (QTVJKN.CAL) の 359 行目：地盤反力を求める壁体底面幅 b (%.3f m) が 0 以下です。", rct_b);
 }
 
+/* the limit-state passes take h' from their own sets (lines 225 and 274), each for the
+   wave cases it runs, as the ordinary run takes line 26 */
+template <class S> static void lim_hd(const S &in, int n, int ln, const char *nm)
+{
+  bool wave = false;
+  for (int k = 0; k < n; ++k)
+    wave = wave || pair_on(in.tide_use[k], in.ken_sw[k], 0);
+  if (wave && fabs(base_lv - in.gl_hd) >= 0.00001)
+    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目：%sの直立壁底面の高さ ｈ' (%.3f m) が登録した壁体の底面高さ "
+             "(%.3f m) と一致しません。",
+             ln, nm, in.gl_hd, base_lv);
+}
+
 int inp_chk()
 {
   if (kijun == 1 && fabs(base_lv - gl_hd) >= 0.00001) /* the harbour formulas take h' from the wall */
     err_end("ｈ'：直立壁底面の高さと、登録した壁体の底面高さが一致しません\n");
+  if (kijun == 1 && gen_sw != 0 && khn_part() >= 0) {
+    lim_hd(gen_in, 4, 225, "終局・使用限界状態");
+    lim_hd(genh_in, genh_in.ncase, 274, "疲労限界状態");
+  }
   for (int i = 0; i < nknt; ++i)
     for (int j = 0; j < 2; ++j)
       if (base_lv - 0.0001 > knt[i].pz[j])
@@ -358,7 +416,8 @@ int inp_chk()
       if (jkn_run(t, 0))
         err_end("波圧分布を入力する場合は斜面ケーソンの波力を計算できません。");
   hap_chk();
-  wav_all();
+  wav_all(wav_chk);
+  wav_all(goda_chk);
   brg_chk();
   dyn_chk();
   prt_chk();

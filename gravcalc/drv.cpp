@@ -173,7 +173,7 @@ int main_drv()
   crest = crest_in;
   keson = keson_rd();
   zm_turn(); /* each drawing reads it again: a bad one is refused before the first chapter */
-  hap_rd(hap_sw != 0);
+  hap_rd(hap_use());
 
   run_dt_now();
 

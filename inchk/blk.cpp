@@ -121,7 +121,9 @@ static void bk_dim(FILE *fp, int nn, double v)
 
 static void bk_cell(FILE *fp, bool first, int b)
 {
-  static const char *shape[4] = {"水平形状、両側", "台形形状、両側", "水平形状、片側", "台形形状、片側"};
+  /* 3 and 4 on the side of the origin, 6 and 7 on the far side; 5 none */
+  static const char *shape[7] = {"水平形状、両側", "台形形状、両側", "水平形状、片側", "台形形状、片側",
+                                 "フーチングなし", "水平形状、反対側", "台形形状、反対側"};
   /* the members of fields 05 to 15 as [row][col] of cs_dim */
   static const int mem[11][2] = {{1, 0}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2},
                                  {0, 0}, {0, 1}, {1, 1}, {0, 2}, {3, 2}};
@@ -130,7 +132,7 @@ static void bk_cell(FILE *fp, bool first, int b)
   if (!first)
     bk_keep(fp, (m - 1) + f + 24);
   bk_head(fp, first, "QTR_BKS0.PFM", b);
-  rp_fld(fp, 2, "%s", k.sub >= 1 && k.sub <= 4 ? shape[k.sub - 1] : "フーチングなし");
+  rp_fld(fp, 2, "%s", k.sub >= 1 && k.sub <= 7 ? shape[k.sub - 1] : "フーチングなし");
   rp_fld(fp, 3, "%7.3f", k.gam[0]);
   rp_fld(fp, 4, "%7.3f", k.gam[1]);
   for (int i = 0; i < 11; ++i)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "common/blk.h"
+#include "common/cs_fit.h"
 #include "common/frame.h"
 #include "common/hap.h"
 #include "common/jkn.h"
@@ -27,8 +28,9 @@ int chk_drv()
   knt_rd();
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
   blk_fit();
+  cs_used();
   if (hap_sw == 1) { /* the list would show distributions the file does not give */
-    hap_rd(true);
+    hap_rd(hap_use());
     chk_hap_req();
   }
   run_dt_now();

@@ -338,8 +338,47 @@ static bool hsk_find(int tide, int k, int &p, int &sl)
   return false;
 }
 
+/* the lines after the last one that is not blank, of the open file r, are none that
+   its writer wrote; returns the number of the last line that is not */
+static int last_ln(mat_in &r)
+{
+  int last = r.ln;
+  char buf[256];
+  for (int ln = r.ln + 1; ln_get(buf, r.fp, r.fn, ln); ++ln)
+    if (!txt_blank(buf))
+      last = ln;
+  return last;
+}
+
+/* the data lines of QTVHSK.DAT, the count its head line states (its second field)
+   and hsk_n of QTVXYZ.DAT agree: a count of 0 would drop every eccentric-load row,
+   and a count off would blame a line of QTVHSK.DAT that is sound */
+static void hsk_cnt()
+{
+  mat_in r;
+  in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true, true);
+  int head = -1; /* none stated */
+  while (r.ln < 2 && ln_get(r.buf, r.fp, r.fn, r.ln + 1))
+    ++r.ln; /* the column line, then the run line */
+  if (r.ln == 2) {
+    std::vector<std::string> fl = csv_flds(r.buf, r.fn, r.ln);
+    if (fl.size() > 1)
+      num_scan(fl[1].c_str(), &head, 1, r.fn, r.ln);
+  }
+  int n = last_ln(r) - r.ln;
+  fclose(r.fp);
+  if (head >= 0 && head != n)
+    err_endf("データファイル (QTVHSK.DAT) の 2 行目：ケース数 の値 %d が 3 行目からのデータ行数 %d と異なります。", head,
+             n);
+  if (hsk_n != n)
+    err_endf("データファイル (QTVXYZ.DAT) の 13 行目：偏心傾斜荷重データ数 の値 %d が偏心傾斜荷重データファイル "
+             "(QTVHSK.DAT) のデータ行数 %d と異なります。",
+             hsk_n, n);
+}
+
 int mat_hsk()
 {
+  hsk_cnt();
   mat_in r;
   in_open(r, "QTVHSK.DAT", "偏心傾斜荷重データファイル [QTVHSK.DAT] がオープンできません", true, true);
   for (int i = 0; i < 2; ++i) /* column line and run line */
@@ -400,6 +439,12 @@ void mat_kkk()
       for (char *d : lab)
         txt_cut(d, nxt(r), 15);
     }
+  /* a block more than the pairs and sections of QTVCHK.DAT: written for other cases,
+     its values would stand on the pages of these */
+  for (int ln = r.ln + 1; ln_get(r.buf, r.fp, r.fn, ln); ++ln)
+    if (!txt_blank(r.buf))
+      err_endf("データファイル (QTVKKK.DAT) の %d 行目：計算結果ファイル (QTVCHK.DAT) の %d 組 %d 断面の値より後に行があります。",
+               ln, pr_n, njib_);
   fclose(r.fp);
 }
 

@@ -368,6 +368,24 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 26, "16.000,-10.000", nullptr}, /* b of width 0: front toe on the rear toe */
       {"QTVKNT.CAL", 7, "3.000,3.000", nullptr}, /* a cuts the crown */
       {"QTVBLK.CAL", 116, "0.000,1.000,1.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000", nullptr, "-8.500,-8.500,-9.300,-9.300,0.000,0.000,0.000,0.000,0.000,0.000"}, /* C clockwise from its top */
+      /* caisson members that do not make its body: partitions of 0.3 across, a length of 10 */
+      {"QTVBLK.CAL", 16, "14.000,1.000,0.500,0.300",
+       u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 19 行目：ケーソン (A:ケーソン) の横断方向の側壁・隔壁とセル 4 個の計 (14.300 m) が幅 B (14.000 m) と一致しません。"},
+      {"QTVBLK.CAL", 17, "10.000,0.500,0.200,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 17 行目と 20 行目：ケーソン (A:ケーソン) の縦断方向の側壁・隔壁とセル 5 個の計 (20.000 m) が長さ L (10.000 m) と一致しません。"},
+      {"QTVBLK.CAL", 16, "14.004,1.000,0.500,0.200", nullptr}, /* 4 mm: as the front end rounds */
+      {"QTVBLK.CAL", 30, "0.500,10.800,0.000,0.000,0.000,0.000,0.000,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 30 行目と 15 行目：ケーソン (A:ケーソン) の中詰 2 層の厚さの計 (11.300 m) が内空の高さ H - t (11.200 m) を超えています。"},
+      {"QTVBLK.CAL", 30, "0.000,11.200,0.000,0.000,0.000,0.000,0.000,0.000", nullptr}, /* a layer of 0, the rest to the slab */
+      {"QTVBLK.CAL", 15, "12.000,12.000,0.700,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目：ケーソン (A:ケーソン) の底版の厚さ t (12.000 m) が高さ H (12.000 m) 以上です。"},
+      {"QTVBLK.CAL", 15, "12.000,0.800,-0.700,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目：ケーソン (A:ケーソン) のフーチングの厚さ tf (-0.700 m) が負です。"},
+      {"QTVBLK.CAL", 18, "1.600,0.200,0.000,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 18 行目と 19 行目：ケーソン (A:ケーソン) の垂直ハンチ (1.600 m) の 2 倍が横断方向 1 番目のセル幅 (3.100 m) を超えています。"},
+      {"QTVBLK.CAL", 18, "0.000,5.000,0.000,0.000", nullptr}, /* no vertical haunch: the horizontal one is not weighed */
+      {"QTVBLK.CAL", 18, "0.200,0.200,1.200,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 18 行目と 16 行目：ケーソン (A:ケーソン) のフーチングハンチ (1.200 m) がフーチングの幅 Bf (1.000 m) を超えています。"},
   };
   for (const auto &c : cs) {
     if (c.dv && !dv)

@@ -176,12 +176,17 @@ TEST_F(BdvFatal, GivenDistributionsNeedTheirFile)
   EXPECT_EQ(r.code, 1);
   EXPECT_EQ(r.err, U8(u8"error: 条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+  for (int ln : {12, 13}) /* earthquakes alone: no distribution is asked for */
+    set_line("QTVJKN.CAL", ln, "2,2,1,1");
+  r = run_exe(BLOCKDIV_EXE);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
 }
 
 /* the parts of the planes as gravcalc refuses them, before any sheet: the caisson
    marked 2 on plane b, the crown without vertices, plane b without parts or with a
    count its marks do not give, a fifth cell across the caisson where four widths
-   are given (see parts_refused) */
+   are given, caisson members that do not make its body (see parts_refused) */
 TEST_F(BdvFatal, PartsThatWouldWeighWhatTheyAreNotStopTheRun)
 {
   parts_refused(BLOCKDIV_EXE, EXAMPLES_DIR "/caisson-breakwater", "QTVBLKDV.PDT", true);
@@ -209,6 +214,10 @@ TEST_F(BdvFatal, GivenCrestNeedsItsGroupWhereTheWaterLineReadsIt)
       {"switch 0: the computed wave", "0", "1", "1,1,1,1", "", nullptr},
       {"a crest segment written bottom first", "1", "1", "1,1,1,1", "0\n1\n-4.0,2.0,60.0,60.0\n0.0,0\n2\n0\n0.0,0\n",
        nullptr, u8"error: 条件設定ファイル (QTVHAP.CAL) の 4 行目：1 番目の区間の上端 -4.000 m が下端 +2.000 m より下にあります。\n"},
+      {"crest segments that overlap", "1", "1", "1,1,1,1", "0\n2\n2.0,-4.0,60.0,60.0\n-3.0,-10.0,60.0,60.0\n0.0,0\n2\n0\n0.0,0\n",
+       nullptr, u8"error: 条件設定ファイル (QTVHAP.CAL) の 5 行目：2 番目の区間の上端 -3.000 m が 4 行目の 1 番目の区間の下端 -4.000 m より上にあります。\n"},
+      {"crest segments with a gap", "1", "1", "1,1,1,1", "0\n2\n2.0,-4.0,60.0,60.0\n-5.0,-10.0,60.0,60.0\n0.0,0\n2\n0\n0.0,0\n",
+       nullptr},
   };
   int n = 0;
   for (const crest_case &c : cases) {

@@ -102,8 +102,9 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
 
 /* a broken caisson ends the run before anything is written: no cells along the
    wall would read side-outline point -1; a cell without width would draw its
-   partition walls on top of each other; no outline leaves no scale; an outline beyond
-   +-9999 m would be drawn as a speck */
+   partition walls on top of each other; cells longer than the caisson would draw
+   past its end; no outline leaves no scale; an outline beyond +-9999 m would be
+   drawn as a speck */
 TEST_F(Caisdim, BrokenCaissonIsFatal)
 {
   struct bcase {
@@ -119,6 +120,8 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
       {34, "0", u8"error: ケーソン (A:ケーソン) の寸法図の外形に幅または高さがありません。\n"},
       {35, "12000.000,12000.000,12001.000,12001.000,12015.000,12015.000,12016.000,12016.000,12001.500,12001.500",
        u8"error: 条件設定ファイル (QTVBLK.CAL) の 3～65 行目：壁体 A の点 (12000.000, -10.000) が座標の範囲 ±9999.000 m を外れています。\n"}, /* the section view would start its search beside it */
+      {17, "10.000,0.500,0.200,0.000", /* a length of 10 m with 18.2 m of cells */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 17 行目と 20 行目：ケーソン (A:ケーソン) の縦断方向の側壁・隔壁とセル 5 個の計 (20.000 m) が長さ L (10.000 m) と一致しません。\n"},
   };
   for (const bcase &c : cs) {
     SCOPED_TRACE(c.line);

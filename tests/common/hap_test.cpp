@@ -155,6 +155,13 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
       {{"0", "1", "2", "1,0,1,1", "-1,0,1,1", "0,0"},
        U8(u8"^error: 条件設定ファイル \\(QTVHAP.CAL\\) の 5 行目：2 番目の区間の上端 -1.000 m が下端 \\+0.000 m より下にあります。\n$")},
       {{"0", "1", "1", "-0.001,0,1,1", "0,0"}, U8(u8"の 4 行目：1 番目の区間の上端 -0.001 m が下端 \\+0.000 m より")},
+      /* and below the segment before it: an overlap would count twice, segments out of
+         order would leave a part of the wall without pressure */
+      {{"0", "1", "2", "2,-1,1,1", "0,-2,1,1", "0,0"},
+       U8(u8"^error: 条件設定ファイル \\(QTVHAP.CAL\\) の 5 行目：2 番目の区間の上端 \\+0.000 m が 4 行目の 1 番目の区間の下端 -1.000 m より上にあります。\n$")},
+      {{"0", "1", "3", "4,2,1,1", "0,-2,1,1", "2,0,1,1", "0,0"},
+       U8(u8"の 6 行目：3 番目の区間の上端 \\+2.000 m が 5 行目の 2 番目の区間の下端 -2.000 m より上にあります。")},
+      {{"0", "1", "2", "2,-1,1,1", "-0.999,-2,1,1", "0,0"}, U8(u8"の 5 行目：2 番目の区間の上端 -0.999 m が 4 行目")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.msg);
@@ -173,6 +180,11 @@ TEST_F(Hap, BadRecordsAndShortGroupsAreFatal)
   EXPECT_EQ(hap_in[7].n, 8);
   EXPECT_EQ(hap_in[7].z[7][0], -7.0);
   EXPECT_EQ(hap_in[7].pu, 3.5);
+  /* a gap between segments is no pressure there; a top within 0.1 mm of the bottom before it joins it */
+  wr_hap({"0", "4", "3", "3,1,5,9", "0,-1,9,9", "-0.99995,-2,9,9", "0,1"});
+  hap_rd(true);
+  EXPECT_EQ(hap_in[4].n, 3);
+  EXPECT_EQ(hap_in[4].z[1][0], 0.0);
   /* a segment of no height is kept: its rows are 0 */
   wr_hap({"0", "2", "2", "1,1,5,9", "1,0,9,9", "0,1"});
   hap_rd(true);

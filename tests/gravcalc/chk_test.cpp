@@ -262,7 +262,7 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
       {"caisson of negative cell widths", 2, 20.0, 0, 0, true, 0,
        u8"条件設定ファイル (QTVBLK.CAL) の 16 行目：壁体 A の横断方向 1 番目のセル幅 (-3.100 m) が 0 以下です（10 行目のセル数 4）。",
        {4, 5}, {4, 5}, -3.1},
-      {"caisson of 8 x 8 cells, every width given", 2, 20.0, 0, 0, true, 0, nullptr, {8, 8}, {8, 8}},
+      {"caisson of 8 x 8 cells, every width given", 2, 20.0, 0, 0, true, 0, nullptr, {8, 8}, {8, 8}, 2.4},
       {"caisson of 4 x 5 cells, widths 0 past its counts", 2, 20.0, 0, 0, true, 0, nullptr, {4, 5}, {4, 5}},
       {"caisson of 5 cells with 4 widths on no plane", 2, 20.0, 0, 0, false, 0, nullptr, {5, 5}, {4, 5}},
   };
@@ -291,6 +291,16 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
       blk[0].n[d] = c.n[d];
       for (int j = 0; j < 8; ++j)
         blk[0].cs_w[d][j] = j < c.given[d] ? c.w : 0.0;
+    }
+    if (c.kind == 2 || c.kind == 3) { /* members that fit: the cells make the width, end walls the rest of L */
+      blk[0].cs_dim[0][0] = 1.0;
+      blk[0].cs_dim[1][0] = blk[0].cs_dim[2][1] = 0.0;
+      double along = 0.0;
+      for (int j = 0; j < c.given[0]; ++j)
+        blk[0].cs_dim[1][0] += c.w;
+      for (int j = 0; j < c.given[1]; ++j)
+        along += c.w;
+      blk[0].cs_dim[2][1] = (c.len - along) / 2;
     }
     knt[0].on[0] = c.on ? 1 : 0;
     if (!c.msg) {

@@ -41,6 +41,13 @@ TEST_F(Gravcalc, ExportFileNotCreatableIsFatal)
   EXPECT_FALSE(std::filesystem::exists("KENTOH"));
 }
 
+/* the parts of the planes and the members of the caisson as blockdiv and inchk
+   refuse them, before KENTOH, the first file of a run (see parts_refused) */
+TEST_F(Gravcalc, PartsThatWouldWeighWhatTheyAreNotAreFatal)
+{
+  parts_refused(GRAVCALC_EXE, EXAMPLES_DIR "/caisson-breakwater", "KENTOH", true);
+}
+
 /* a run the input check refuses leaves the previous run's files as they were: the
    deep-mixing export is not emptied, KENTOH keeps the naming of the previous run
    (planes by number here, were it written) */

@@ -173,11 +173,12 @@ TEST(ChkBlk, EveryKindInLetterOrder)
                        "$E\n");
 }
 
-/* a caisson as the first table has no keep-together line; the footing shapes */
+/* a caisson as the first table has no keep-together line; the footing shapes, 6 and
+   7 on the far side as gravcalc weighs and caisdim draws them */
 TEST(ChkBlk, FirstTableAndFootingShapes)
 {
   const char *shape[] = {"水平形状、両側", "台形形状、両側", "水平形状、片側", "台形形状、片側",
-                         "フーチングなし", "フーチングなし", "フーチングなし"};
+                         "フーチングなし", "水平形状、反対側", "台形形状、反対側"};
   for (int sub = 1; sub <= 7; ++sub) {
     clr();
     part(0, 2, 0, "K");

@@ -58,10 +58,29 @@ TEST_F(InchkRun, ScratchFileNotCreatableIsFatal)
 /* the list would show a part that gravcalc refuses as if it were sound: the caisson
    marked 2 on plane b, the crown without vertices, plane b without parts or with a
    count its marks do not give, a fifth cell across the caisson where four widths
-   are given; refused before the list is begun (see parts_refused) */
+   are given, caisson members that do not make its body; refused before the list is begun (see parts_refused) */
 TEST_F(InchkRun, PartsThatWouldWeighWhatTheyAreNotAreFatal)
 {
   parts_refused(INCHK_EXE, EXAMPLES_DIR "/caisson-breakwater", "CHKLIST.TMP", false);
+}
+
+/* the caisson's footing on the far side (shapes 6 and 7, line 4 of QTVBLK.CAL), which
+   gravcalc weighs and caisdim draws, is listed as such, not as none */
+TEST_F(InchkRun, FootingOnTheFarSide)
+{
+  for (const auto &[sub, nm] : {std::pair{"6", "水平形状、反対側"}, std::pair{"7", "台形形状、反対側"}}) {
+    SCOPED_TRACE(sub);
+    for (const auto &e : fs::directory_iterator("."))
+      fs::remove_all(e.path());
+    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
+      fs::copy_file(e.path(), e.path().filename());
+    set_line("QTVBLK.CAL", 4, sub);
+    run_res r = run_exe(INCHK_EXE);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(rd_file("QTVZINDT.PDT").find(std::string("$1  QTR_BKS0.PFM\r\n00  Aブロック\r\n01  《ケーソン》\r\n02  ") +
+                                           nm + "\r\n"),
+              std::string::npos);
+  }
 }
 
 /* a refused run leaves the pages and scratch files of the previous run as they were */

@@ -76,7 +76,7 @@ inline std::string hsk_ln(int tide, int k, int s, double f13, double f14, double
 inline void wr_hsk(const std::vector<std::string> &ln)
 {
   std::vector<std::string> all{"潮位番号,ﾊﾟﾀｰﾝ,断面No,Ｖ,Ｈ,Ｂ,ｂ',ｘ,ｅ,ｐ1,ｐ2,Ｆ",
-                               "   0,   4,   1,  26,   4,   1,   9,   7,   3,\"T-01\""};
+                               fmt("   0,%4d,   1,  26,   4,   1,   9,   7,   3,\"T-01\"", (int)ln.size())};
   all.insert(all.end(), ln.begin(), ln.end());
   wr_lines("QTVHSK.DAT", all);
 }

@@ -87,8 +87,9 @@ TEST_F(Ressum, RefusedInputIsFatal)
        u8"計算結果ファイル[QTVCHK.DAT]に計算結果がありません"},
       {"field of 32 characters", [] { wr_chk({chk_blk(0, 0, 1.8, 1, 1.5, {"0,00000000000000000000000000000001.5"})}); },
        u8"データファイル (QTVCHK.DAT) の 6 行目：値「00000000000000000000000000000001.5」が 31 文字を超えています。"},
+      /* QTVXYZ.DAT counts the lines of QTVHSK.DAT, whose head states them too */
       {"fewer eccentric lines than counted", [] { wr_xyz(3, 1, 1, 1, 0, 2); },
-       u8"データファイル (QTVHSK.DAT) の 4 行目がありません（3 行で終わっています）。"},
+       u8"データファイル (QTVXYZ.DAT) の 13 行目：偏心傾斜荷重データ数 の値 2 が偏心傾斜荷重データファイル (QTVHSK.DAT) のデータ行数 1 と異なります。"},
       {"eccentric line of no case", [] { wr_hsk({hsk_ln(0, 1, 0, 1.2, 1.5, 0)}); },
        u8"計算結果データと偏心傾斜荷重データが矛盾しています。"},
       {"eccentric line of section B", [] { wr_hsk({hsk_ln(0, 0, 1, 1.2, 1.5, 0)}); },
@@ -189,6 +190,24 @@ TEST_F(Ressum, EveryLineReadAsWritten)
        u8"ファイル (QTVXYZ.DAT) の 3 行目の数値が正しくありません。(2.5)"},
       {"trailing comma on the counts", "QTVXYZ.DAT", 3, add(","), nullptr},
       {"trailing comma on the decimals", "QTVXYZ.DAT", 1, add(" ,"), nullptr},
+      /* QTVXYZ.DAT counts the lines of QTVHSK.DAT as its head does: 0 would drop every
+         eccentric-load row */
+      {"no eccentric lines counted", "QTVXYZ.DAT", 13, set("0"),
+       u8"データファイル (QTVXYZ.DAT) の 13 行目：偏心傾斜荷重データ数 の値 0 が偏心傾斜荷重データファイル (QTVHSK.DAT) のデータ行数 8 と異なります。"},
+      {"an eccentric line more counted", "QTVXYZ.DAT", 13, set("9"),
+       u8"データファイル (QTVXYZ.DAT) の 13 行目：偏心傾斜荷重データ数 の値 9 が偏心傾斜荷重データファイル (QTVHSK.DAT) のデータ行数 8 と異なります。"},
+      {"a head that states 7 cases", "QTVHSK.DAT", 2, set("   0,   7,   1,  26,  12,  16,  10,  30,   0,\"CB-N01\""),
+       u8"データファイル (QTVHSK.DAT) の 2 行目：ケース数 の値 7 が 3 行目からのデータ行数 8 と異なります。"},
+      {"the last eccentric line dropped", "QTVHSK.DAT", 10, set(""),
+       u8"データファイル (QTVHSK.DAT) の 2 行目：ケース数 の値 8 が 3 行目からのデータ行数 7 と異なります。"},
+      {"an empty line after the last eccentric line", "QTVHSK.DAT", 10, add("\r\n"), nullptr},
+      /* QTVKKK.DAT holds the value blocks of the pairs and sections of QTVCHK.DAT, no more */
+      {"a block more", "QTVKKK.DAT", 105, [](const std::string &l) {
+         std::string b = "\r\n1.000,1.000,1.000,1.000,1.000,1.000";
+         return l + "\r\nA" + b + b + "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+       },
+       u8"データファイル (QTVKKK.DAT) の 106 行目：計算結果ファイル (QTVCHK.DAT) の 4 組 2 断面の値より後に行があります。"},
+      {"empty lines after the last block", "QTVKKK.DAT", 105, add("\r\n\r\n  \r\n"), nullptr},
   };
   const std::string prev = "前回の結果\r\n"; /* what a page of the run before holds */
   for (auto &c : cs) {

@@ -245,6 +245,7 @@ TEST_F(MatRd, EccentricLoadOfNoCaseIsFatal)
               U8(u8"^Message: 計算結果データと偏心傾斜荷重データが矛盾しています。\n$"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   wr_hsk({hsk_ln(1, 1, 2, 1.2, 1.5, 0)}); /* two sections: A and B */
+  hsk_n = 1; /* as QTVXYZ.DAT would count it */
   EXPECT_EXIT(mat_hsk(), ::testing::ExitedWithCode(1),
               U8(u8"^Message: データファイル \\(QTVHSK.DAT\\) の 3 行目：断面番号 の値 2 が範囲 0～1 を外れています。\n$"));
 }

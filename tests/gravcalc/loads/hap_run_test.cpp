@@ -240,8 +240,10 @@ std::vector<std::string> written()
 
 /* a wave case takes the group of its tide and pattern: a file that gives none for a
    case that runs, or ends inside a group, is refused before any chapter, by the
-   calculation and by the check list alike; a group of no segment still runs, and a
-   tide that is not examined needs none, marked or not */
+   calculation and by the check list alike; so are segments that overlap or come out
+   of order. A group of no segment still runs, a gap between segments is no pressure
+   there, a tide that is not examined needs none, marked or not, and a run of
+   earthquakes alone needs no file */
 TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
 {
   const std::string none = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) に H.W.L.時 波の山 の波圧分布がありません。");
@@ -250,7 +252,9 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
     std::string (*file)();
     std::string msg; /* "" the run goes on */
     std::vector<std::pair<int, std::string>> jkn = {}; /* lines of QTVJKN.CAL replaced */
+    bool none = false; /* no QTVHAP.CAL at all */
   };
+  const std::string lost = U8(u8"error: 条件設定ファイル (QTVHAP.CAL) が見つかりません。\nインストールが正常に行われていない可能性があります。");
   const hap_case cases[] = {
       {"empty file", [] { return std::string(); }, none},
       {"the first line only", [] { return cut(2, 19); }, none},
@@ -271,6 +275,24 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
          return join(v, "\r\n");
        },
        U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 5 行目：2 番目の区間の上端 -4.000 m が下端 +2.000 m より下にあります。")},
+      {"the H.W.L. crest's second segment over the first", [] {
+         std::vector<std::string> v = hap_lines();
+         v[4] = "3.0,-4.0,60.0,60.0"; /* 1.0 m of 60 counted twice */
+         return join(v, "\r\n");
+       },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 5 行目：2 番目の区間の上端 +3.000 m が 4 行目の 1 番目の区間の下端 +2.000 m より上にあります。")},
+      {"the H.W.L. crest's first two segments swapped", [] {
+         std::vector<std::string> v = hap_lines();
+         std::swap(v[3], v[4]);
+         return join(v, "\r\n");
+       },
+       U8(u8"error: 条件設定ファイル (QTVHAP.CAL) の 5 行目：2 番目の区間の上端 +5.000 m が 4 行目の 1 番目の区間の下端 -4.000 m より上にあります。")},
+      {"a gap of 1 m between the H.W.L. crest's first two segments", [] {
+         std::vector<std::string> v = hap_lines();
+         v[4] = "1.0,-4.0,60.0,60.0";
+         return join(v, "\r\n");
+       },
+       ""},
       {"a segment of no height at plane a", [] {
          std::vector<std::string> v = hap_lines();
          v[2] = "4";
@@ -282,6 +304,8 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
       {"blank lines after the last group", [] { return cut(20, 19, {"", " "}); }, ""},
       {"L.W.L. not examined, its groups dropped", [] { return cut(12, 19); }, "", {{7, "1,2,2,2,2,2,2,2"}}},
       {"H.H.W.L. not examined, its wave cases marked, no group", [] { return cut(20, 19); }, "", {{14, "1,1,2,2"}}},
+      {"no file, the wave cases run", [] { return std::string(); }, lost, {}, true},
+      {"no file, earthquakes alone", [] { return std::string(); }, "", {{12, "2,2,1,1"}, {13, "2,2,1,1"}}, true},
   };
   int n = 0;
   for (const hap_case &c : cases)
@@ -294,6 +318,8 @@ TEST_F(GivenRun, EveryWaveCaseNeedsItsGroup)
       for (const auto &[n, l] : c.jkn)
         set_line("QTVJKN.CAL", n, l);
       wr_file("QTVHAP.CAL", c.file());
+      if (c.none)
+        fs::remove("QTVHAP.CAL");
       run_res r = run_exe(exe);
       if (c.msg.empty()) {
         EXPECT_EQ(r.code, 0) << r.err;

@@ -1,0 +1,146 @@
+/* cs_fit.cpp: the members of a caisson or cellular block against its body */
+#include "common/cs_fit.h"
+
+#include <cmath>
+
+#include "common/blk.h"
+#include "common/frame.h"
+
+static const char cs_fn[] = "QTVBLK.CAL";
+
+/* lines of a caisson or cellular-block group after its kind line */
+enum { CS_DIM = 12, CS_W = 16, CS_FILL = 27 };
+
+static const double sum_tol = 0.005; /* a chain of members as the front end rounds them */
+static const double fit_tol = 0.0005; /* one member against another: below the file's grid */
+
+/* a member of row r, column c of cs_dim that the weight takes as a size */
+struct cs_mem {
+  int r, c;
+  const char *nm;
+  bool cais; /* the caisson only: a cellular block has no slab and no horizontal haunch */
+  bool foot; /* the footing only: shape 5 has none */
+};
+
+static const cs_mem mems[] = {
+    {0, 1, "底版の厚さ t", true, false},       {0, 2, "フーチングの厚さ tf", false, true},
+    {1, 1, "フーチングの幅 Bf", false, true},  {1, 2, "縦断側の側壁の厚さ", false, false},
+    {1, 3, "縦断側の隔壁の厚さ", false, false}, {2, 1, "横断側の側壁の厚さ", false, false},
+    {2, 2, "横断側の隔壁の厚さ", false, false}, {3, 0, "垂直ハンチ", false, false},
+    {3, 1, "水平ハンチ", true, false},          {3, 2, "フーチングハンチ", false, true},
+};
+
+/* no member of negative size: it would weigh less than nothing */
+static void neg_chk(int b, int ln)
+{
+  const blk_rec &k = blk[b];
+  for (const cs_mem &m : mems) {
+    if ((m.cais && k.kind != 2) || (m.foot && k.sub == 5))
+      continue;
+    double v = k.cs_dim[m.r][m.c];
+    if (v < 0.0)
+      err_endf("条件設定ファイル (%s) の %d 行目：%s (%c:%s) の%s (%.3f m) が負です。", cs_fn, ln + CS_DIM + m.r,
+               blk_knm(b), 'A' + blk_ord[b], k.name, m.nm, v);
+  }
+  for (int j = 0; j < k.nfill; j++)
+    if (k.fill[0][j] < 0.0)
+      err_endf("条件設定ファイル (%s) の %d 行目：%s (%c:%s) の %d 層目の中詰の厚さ (%.3f m) が負です。", cs_fn,
+               ln + CS_FILL, blk_knm(b), 'A' + blk_ord[b], k.name, j + 1, k.fill[0][j]);
+}
+
+/* the side walls, partitions and cells of one direction make up the body's width
+   (d 0, B) or length (d 1, L): the weight takes each member by its own size */
+static void sum_chk(int b, int ln, int d)
+{
+  static const char *const dir[2] = {"横断", "縦断"};
+  static const char *const out[2] = {"幅 B", "長さ L"};
+  const blk_rec &k = blk[b];
+  int n = k.n[d];
+  double side = k.cs_dim[1 + d][2 - d], part = k.cs_dim[1 + d][3 - d], body = k.cs_dim[1 + d][0];
+  double s = 2 * side + (n - 1) * part;
+  for (int j = 0; j < n; j++)
+    s += k.cs_w[d][j];
+  if (std::fabs(s - body) > sum_tol)
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%s (%c:%s) の%s方向の側壁・隔壁とセル %d 個の計 (%.3f m) が%s "
+             "(%.3f m) と一致しません。",
+             cs_fn, ln + CS_DIM + 1 + d, ln + CS_W + d, blk_knm(b), 'A' + blk_ord[b], k.name, dir[d], n, s, out[d],
+             body);
+}
+
+/* the height: a caisson's slab thinner than the body, a cellular block's walls above 0 */
+static void hgt_chk(int b, int ln)
+{
+  const blk_rec &k = blk[b];
+  double H = k.cs_dim[0][0], t = k.cs_dim[0][1];
+  if (k.kind == 2 && !(t < H))
+    err_endf("条件設定ファイル (%s) の %d 行目：ケーソン (%c:%s) の底版の厚さ t (%.3f m) が高さ H (%.3f m) 以上です。",
+             cs_fn, ln + CS_DIM, 'A' + blk_ord[b], k.name, t, H);
+  if (k.kind == 3 && !(H > 0.0))
+    err_endf("条件設定ファイル (%s) の %d 行目：セルラーブロック (%c:%s) の高さ H (%.3f m) が 0 以下です。", cs_fn,
+             ln + CS_DIM, 'A' + blk_ord[b], k.name, H);
+}
+
+/* the fill stacks down from the crown: deeper than the cells, it would weigh below
+   the slab or the base */
+static void fill_chk(int b, int ln)
+{
+  const blk_rec &k = blk[b];
+  double in = k.cs_dim[0][0] - (k.kind == 2 ? k.cs_dim[0][1] : 0.0);
+  double s = 0.0;
+  for (int j = 0; j < k.nfill; j++)
+    s += k.fill[0][j];
+  if (s > in + sum_tol)
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%s (%c:%s) の中詰 %d 層の厚さの計 (%.3f m) が内空の高さ %s "
+             "(%.3f m) を超えています。",
+             cs_fn, ln + CS_FILL, ln + CS_DIM, blk_knm(b), 'A' + blk_ord[b], k.name, (int)k.nfill, s,
+             k.kind == 2 ? "H - t" : "H", in);
+}
+
+/* a haunch sits in the corners of a cell, one at each end of its side: two of them
+   wider than the cell cross each other, and the deductions take more than the cell.
+   Without vertical haunches the weight takes no horizontal one either */
+static void hch_chk(int b, int ln)
+{
+  static const char *const dir[2] = {"横断", "縦断"};
+  const blk_rec &k = blk[b];
+  int nh = k.cs_dim[3][0] < 0.0001 ? 0 : k.kind == 2 ? 2 : 1;
+  for (int c = 0; c < nh; c++) {
+    double h = k.cs_dim[3][c];
+    for (int d = 0; d < 2; d++)
+      for (int j = 0; j < k.n[d]; j++)
+        if (2 * h > k.cs_w[d][j] + fit_tol)
+          err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%s (%c:%s) の%s (%.3f m) の 2 倍が%s方向 %d 番目のセル幅 "
+                   "(%.3f m) を超えています。",
+                   cs_fn, ln + CS_DIM + 3, ln + CS_W + d, blk_knm(b), 'A' + blk_ord[b], k.name, mems[7 + c].nm, h,
+                   dir[d], j + 1, k.cs_w[d][j]);
+  }
+  /* a horizontal footing takes its haunch as a triangle hf by hf on its top */
+  bool flat = k.sub == 1 || k.sub == 3 || k.sub == 6;
+  if (flat && k.cs_dim[3][2] > k.cs_dim[1][1] + fit_tol)
+    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%s (%c:%s) のフーチングハンチ (%.3f m) がフーチングの幅 Bf (%.3f m) "
+             "を超えています。",
+             cs_fn, ln + CS_DIM + 3, ln + CS_DIM + 1, blk_knm(b), 'A' + blk_ord[b], k.name, k.cs_dim[3][2],
+             k.cs_dim[1][1]);
+}
+
+void cs_fit(int b)
+{
+  int ln = blk_ln[b];
+  const blk_rec &k = blk[b];
+  if (!(k.cs_dim[2][0] > 0.0)) /* a part weighs W / L a metre */
+    err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", 'A' + blk_ord[b], k.cs_dim[2][0]);
+  neg_chk(b, ln);
+  hgt_chk(b, ln);
+  for (int d = 0; d < 2; d++)
+    sum_chk(b, ln, d);
+  fill_chk(b, ln);
+  hch_chk(b, ln);
+}
+
+void cs_used()
+{
+  int seq[20], n = blk_seq(seq);
+  for (int i = 0; i < n; i++)
+    if (blk_used(seq[i]) && (blk[seq[i]].kind == 2 || blk[seq[i]].kind == 3))
+      cs_fit(seq[i]);
+}
