@@ -79,7 +79,7 @@ TEST(ChkBlk, EveryKindInLetterOrder)
   set(blk[3].cg, {4, -1});
 
   part(9, 3, 5, "セル"); /* the same letter as index 3: after it */
-  blk[9].sub = 6, blk[9].n[0] = 2, blk[9].n[1] = 2, blk[9].cs_w[0][1] = 2.25;
+  blk[9].sub = 5, blk[9].n[0] = 2, blk[9].n[1] = 2, blk[9].cs_w[0][1] = 2.25;
 
   part(4, 3, 6, "外");
   knt[1].on[4] = 0;
