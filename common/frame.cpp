@@ -57,12 +57,7 @@ void end_flg(int status)
 {
   sig_block(); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
-  if (status == 0 && !bad.empty()) {
-    std::string msg = "ファイル (" + bad + ") に書き込めません。";
-    msg_box(msg.c_str(), err_cap);
-    status = -1;
-  }
-  if (status == 0)
+  if (status == 0 && bad.empty())
     bad = plat_commit(); /* every output takes its place, then the 0 */
   else
     plat_discard(); /* the folder stays as the previous run left it */
