@@ -20,6 +20,7 @@ int blk_hdr[2];
 int blk_ord[20];
 int blk_ln[20];
 int ntbl;
+int blk_tln[20];
 tbl_rec blk_tbl[20];
 
 static const char blk_fn[] = "QTVBLK.CAL";
@@ -236,8 +237,10 @@ int blk_rd()
   for (int b = 0; b < 20; ++b) /* the table must be one of those that follow */
     if (vt_ln[b])
       chk(vt_ln[b], "体積表番号", blk[b].vt_idx[0], 0, ntbl - 1);
-  for (int j = 0; j < ntbl; ++j)
+  for (int j = 0; j < ntbl; ++j) {
+    blk_tln[j] = r.ln + 1;
     rd_tbl(r, blk_tbl[j]);
+  }
   fclose(r.fp);
   return 0;
 }

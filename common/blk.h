@@ -62,6 +62,7 @@ extern int blk_hdr[2];
 extern int blk_ord[20];   /* print letter 'A' + value and output order */
 extern int blk_ln[20];    /* line of each part's kind in QTVBLK.CAL, its first line */
 extern int ntbl;
+extern int blk_tln[20];   /* line of each volume table's first name in QTVBLK.CAL */
 extern tbl_rec blk_tbl[20];
 
 int blk_rd();

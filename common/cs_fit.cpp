@@ -128,7 +128,8 @@ void cs_fit(int b)
   int ln = blk_ln[b];
   const blk_rec &k = blk[b];
   if (!(k.cs_dim[2][0] > 0.0)) /* a part weighs W / L a metre */
-    err_endf("壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", 'A' + blk_ord[b], k.cs_dim[2][0]);
+    err_endf("条件設定ファイル (%s) の %d 行目：壁体 %c の長さ L (%.3f m) が 0 以下のため重量を計算できません。", cs_fn,
+             ln + 14, 'A' + blk_ord[b], k.cs_dim[2][0]);
   neg_chk(b, ln);
   hgt_chk(b, ln);
   for (int d = 0; d < 2; d++)

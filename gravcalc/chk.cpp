@@ -30,9 +30,26 @@
    two patterns runs; a slot examined for earthquakes only needs no wave */
 static bool pair_on(int use, const int *sw, int c) { return jkn_on(use, sw, 2 * c) || jkn_on(use, sw, 2 * c + 1); }
 
-/* the lines of QTVJKN.CAL that hold a slot's levels */
+static const char jkn_cal[] = "QTVJKN.CAL";
+
+/* "条件設定ファイル (QTVJKN.CAL) の 21 行目と 24 行目：": the lines of the values
+   to mend, given in file order; a line of 0 is none */
+static std::string ln_at(const char *fn, int a, int b = 0, int c = 0)
+{
+  int v[3], n = 0;
+  for (int x : {a, b, c})
+    if (x > 0)
+      v[n++] = x;
+  if (n == 1)
+    return rp_str("条件設定ファイル (%s) の %d 行目：", fn, v[0]);
+  if (n == 2)
+    return rp_str("条件設定ファイル (%s) の %d 行目と %d 行目：", fn, v[0], v[1]);
+  return rp_str("条件設定ファイル (%s) の %d 行目、%d 行目と %d 行目：", fn, v[0], v[1], v[2]);
+}
+
+/* the lines of QTVJKN.CAL that give the wave inputs of one slot */
 struct wv_ln {
-  int tide, h, hd, d, hb;
+  int tide, h13, hmax, t, l, gl_h, gl_hb, gl_d, gl_hd;
 };
 
 /* the wave inputs of one slot: an ordinary tide, a limit-state slot or a fatigue case,
@@ -50,10 +67,22 @@ struct wv_in {
   wv_ln ln;
 };
 
-static void dep_chk(const char *nm, const char *q, double v)
+/* an ordinary tide; a slot of the ultimate and serviceability set; a fatigue case,
+   whose sixteen values take two lines of eight */
+static wv_ln ord_ln() { return {21, 20, 352, 23, 33, 24, 25, 27, 26}; }
+static wv_ln set_ln(const gen_set &, int) { return {213, 215, 216, 217, 218, 224, 221, 226, 225}; }
+static wv_ln set_ln(const genh_set &, int k)
+{
+  int o = k / 8;
+  return {252 + o, 256 + o, 258 + o, 260 + o, 262 + o, 273, 268 + o, 275, 274};
+}
+
+/* a depth from the tide level of line lt and a bed or crown level of line lg */
+static void dep_chk(const char *nm, const char *q, double v, int lt, int lg)
 {
   if (!(v > 0.0))
-    err_endf("%s時の水深 %s (%.3f m) が 0 以下のため波圧を計算できません。", nm, q, v);
+    err_endf("%s%s時の水深 %s (%.3f m) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, lt, lg).c_str(), nm, q,
+             v);
 }
 
 /* the formulas divide by L rounded, given or computed from T and h; with given
@@ -62,15 +91,17 @@ static void len_chk(const wv_in &w)
 {
   if (w.wl == 0) {
     if (!(w.t > 0.0))
-      err_endf("%s時の周期 T (%.3f s) が 0 以下のため波圧を計算できません。", w.nm, w.t);
-    dep_chk(w.nm, "h", w.tide - w.gl_h);
+      err_endf("%s%s時の周期 T (%.3f s) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, w.ln.t).c_str(), w.nm,
+               w.t);
+    dep_chk(w.nm, "h", w.tide - w.gl_h, w.ln.tide, w.ln.gl_h);
   }
   double l = wav_lr(w.wl, w.l, w.t, w.tide - w.gl_h, w.nm);
   if (l > 0.0)
     return;
   if (w.wl != 0)
-    err_endf("%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, l);
-  err_endf("%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.t, l);
+    err_endf("%s%s時の波長 L (%.3f m) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, w.ln.l).c_str(), w.nm, l);
+  err_endf("%s%s時の周期 T (%g s) から求めた波長 L (%.3f m) が 0 以下のため波圧を計算できません。",
+           ln_at(jkn_cal, w.ln.tide, w.ln.t, w.ln.gl_h).c_str(), w.nm, w.t, l);
 }
 
 /* Goda's coefficients as the crest takes them: alpha2 = min((hb - d) / 3hb (H / d)^2,
@@ -87,17 +118,17 @@ static void goda_chk(const wv_in &w)
   if (d < 0.0)
     err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時の潮位 (%.3f m) がｄでの地盤高 (%.3f m) "
              "より低く、α2 が負になります（d = %.3f m）。",
-             w.ln.tide, w.ln.d, w.nm, w.tide, w.gl_d, d);
+             w.ln.tide, w.ln.gl_d, w.nm, w.tide, w.gl_d, d);
   if (hb < d)
     err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈbでの地盤高 (%.3f m) がｄでの地盤高 "
              "(%.3f m) より高く、α2 が負になります（hb = %.3f m < d = %.3f m）。",
-             w.ln.hb, w.ln.d, w.nm, w.gl_hb, w.gl_d, hb, d);
+             w.ln.gl_hb, w.ln.gl_d, w.nm, w.gl_hb, w.gl_d, hb, d);
   double cc = 3.141592653589793 * h / wav_lr(w.wl, w.l, w.t, h, w.nm);
   double a3 = rnd_val(1.0 - (hp / h) * (1.0 - 1.0 / std::cosh(2.0 * cc)), 0.001, 0);
   if (a3 < 0.0)
     err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈ'での地盤高 (%.3f m) がｈでの地盤高 "
              "(%.3f m) より深く、α3 が負になります（α3 = %.3f）。",
-             w.ln.hd, w.ln.h, w.nm, w.gl_hd, w.gl_h, a3);
+             w.ln.gl_hd, w.ln.gl_h, w.nm, w.gl_hd, w.gl_h, a3);
 }
 
 /* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
@@ -109,19 +140,21 @@ static void hk_req(const wv_in &w)
   if (!w.frm)
     return;
   if (!(w.h13 > 0.0))
-    err_endf("%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
+    err_endf("%s%s時の有義波高 H1/3 (%.3f m) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, w.ln.h13).c_str(),
+             w.nm, w.h13);
   double hm = hk_hm(w.saiha, w.h13, w.hmax);
   if (!(hm > 0.0) && w.saiha == 1) /* the height to mend is the one given */
-    err_endf("%s時の有義波高 H1/3 (%g m) から求めた最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm,
-             w.h13, hm);
+    err_endf("%s%s時の有義波高 H1/3 (%g m) から求めた最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。",
+             ln_at(jkn_cal, w.ln.h13).c_str(), w.nm, w.h13, hm);
   if (!(hm > 0.0))
-    err_endf("%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, hm);
+    err_endf("%s%s時の最高波高 Hmax (%.3f m) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, w.ln.hmax).c_str(),
+             w.nm, hm);
   if (!jkn_on(w.use, w.sw, 0)) /* the trough divides by none of the depths */
     return;
-  dep_chk(w.nm, "h", w.tide - w.gl_h);
-  dep_chk(w.nm, "hb", w.tide - w.gl_hb);
+  dep_chk(w.nm, "h", w.tide - w.gl_h, w.ln.tide, w.ln.gl_h);
+  dep_chk(w.nm, "hb", w.tide - w.gl_hb, w.ln.tide, w.ln.gl_hb);
   if (w.shog == 1)
-    dep_chk(w.nm, "d", w.tide - w.gl_d);
+    dep_chk(w.nm, "d", w.tide - w.gl_d, w.ln.tide, w.ln.gl_d);
 }
 
 /* fishing port: the standing wave divides by H and by tanh(2 pi h / L), waves along
@@ -138,9 +171,10 @@ static void hg_req(const wv_in &w)
       continue;
     int ty = hg_typ(c, p, w.tide - w.gl_d, w.h13);
     if ((ty == 0 || ty == 2) && !(w.h13 > 0.0))
-      err_endf("%s時の波高 H (%.3f m) が 0 以下のため波圧を計算できません。", w.nm, w.h13);
+      err_endf("%s%s時の波高 H (%.3f m) が 0 以下のため波圧を計算できません。", ln_at(jkn_cal, w.ln.h13).c_str(), w.nm,
+               w.h13);
     if (ty == 0)
-      dep_chk(w.nm, "h", w.tide - w.gl_h);
+      dep_chk(w.nm, "h", w.tide - w.gl_h, w.ln.tide, w.ln.gl_h);
   }
 }
 
@@ -167,8 +201,6 @@ static void wav_chk(const wv_in &w)
 }
 
 /* the level lines of entry k of a limit-state set: eight values a line */
-static wv_ln set_ln(const gen_set &, int) { return {213, 224, 225, 226, 221}; }
-static wv_ln set_ln(const genh_set &, int k) { return {252 + k / 8, 273, 274, 275, 268 + k / 8}; }
 
 typedef void (*wv_chk)(const wv_in &w);
 
@@ -188,7 +220,7 @@ static void wav_all(wv_chk chk)
   for (int t = 0; t < 4; ++t)
     if (pair_on(tide_use[t], ken_sw[t], 0))
       chk({tide_nm[t], tide_use[t], ken_sw[t], tide_lv[t], h13[t], hmax[t], wav_t[t], wav_l[t], gl_hb[t], saiha_sw[t],
-           wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0, gl_hd, {21, 24, 26, 27, 25}});
+           wl_sw[t], shog_sw[t], gl_h, gl_d, shoha_sw, soi_sw, hap_sw == 0, gl_hd, ord_ln()});
   if (gen_sw == 0 || khn_part() < 0) /* no limit-state passes */
     return;
   for (int s = 0; s < 4; ++s)
@@ -209,6 +241,9 @@ static void hap_chk()
         hap_need(t, p, tide_nm[t]);
 }
 
+/* lines 40-46 hold the required factors, one kind a line */
+static std::string sf_at(int k) { return ln_at(jkn_cal, 40 + k); }
+
 /* the bearing formulas of the ordinary run divide by the required factor of each
    ground kind and take the root of N; only sections and columns that are checked.
    Sliding, overturning and the toe pressure are judged on every case: a sliding or
@@ -227,23 +262,31 @@ static void brg_chk()
       col[c] = col[c] || pair_on(tide_use[t], ken_sw[t], c);
   for (int c = 0; c < 2; ++c) {
     if (col[c] && !(sf_req[0][c] > 0.0))
-      err_endf("%s時の滑動の安全率 (%.3f) が 0 以下のため安定検討ができません。", cnm[c], sf_req[0][c]);
+      err_endf("%s%s時の滑動の安全率 (%.3f) が 0 以下のため安定検討ができません。", sf_at(0).c_str(), cnm[c],
+               sf_req[0][c]);
     if (col[c] && !(sf_req[1][c] > 0.0))
-      err_endf("%s時の転倒の安全率 (%.3f) が 0 以下のため安定検討ができません。", cnm[c], sf_req[1][c]);
+      err_endf("%s%s時の転倒の安全率 (%.3f) が 0 以下のため安定検討ができません。", sf_at(1).c_str(), cnm[c],
+               sf_req[1][c]);
     if (col[c] && !(sf_req[5][c] > 0.0))
-      err_endf("%s時の許容支持力 qa (%.3f kN/m2) が 0 以下のため支持力を照査できません。", cnm[c], sf_req[5][c]);
+      err_endf("%s%s時の許容支持力 qa (%.3f kN/m2) が 0 以下のため支持力を照査できません。", sf_at(5).c_str(), cnm[c],
+               sf_req[5][c]);
   }
   for (int j = 0; j < ndan; ++j) {
     const jib_rec &jb = jiban[j];
     if (jbk_use(jb.kind, 0) && jb.phi_eq != 6 && jb.n_avg < 0.0)
-      err_endf("地盤断面 %c の平均Ｎ値 (%.3f) が負のため内部摩擦角 φ を計算できません。", 'A' + j, jb.n_avg);
+      err_endf("%s地盤断面 %c の平均Ｎ値 (%.3f) が負のため内部摩擦角 φ を計算できません。",
+               ln_at(jkn_cal, 56 + 20 * j).c_str(), 'A' + j, jb.n_avg);
     for (int c = 0; c < 2; ++c)
       for (int k = 0; k < 3; ++k)
         if (col[c] && jbk_use(jb.kind, k) && !(sf_req[2 + k][c] > 0.0))
-          err_endf("%s時の支持力(%s)の安全率 (%.3f) が 0 以下のため支持力を計算できません。", cnm[c], knm[k],
-                   sf_req[2 + k][c]);
+          err_endf("%s%s時の支持力(%s)の安全率 (%.3f) が 0 以下のため支持力を計算できません。", sf_at(2 + k).c_str(),
+                   cnm[c], knm[k], sf_req[2 + k][c]);
   }
 }
+
+/* the depth runs from the tide of line 21 down to the bed of line 24, the wall base
+   (of the parts, no line of this file) or the level of line 285, as line 323 says */
+static std::string dyn_at() { return ln_at(jkn_cal, 21, dw_sw == 0 ? 24 : dw_sw == 1 ? 0 : 285); }
 
 /* the dynamic water pressure takes the root of its depth: below zero, with a plane
    under the tide, the seismic case would stop the run after the first chapters */
@@ -258,9 +301,14 @@ static void dyn_chk()
     for (int p = 0; p < 2; ++p)
       for (int i = 0; i < nknt && jkn_run(t, 2 + p); ++i)
         if (tide_lv[t] - knt[i].pz[p] >= 1e-5)
-          err_endf("動水圧の水深が負になります（%s時  H = %.3f m）。", tide_nm[t], H);
+          err_endf("%s動水圧の水深が負になります（%s時  H = %.3f m）。", dyn_at().c_str(), tide_nm[t], H);
   }
 }
+
+/* the refusals below name the lines of QTVBLK.CAL by a part's kind line: 14 lines
+   on, the length L of a caisson or cellular block, 11 to 13 on, b, h and L of a
+   given weight; a volume table's sizes are the third line of its group */
+static const char blk_cal[] = "QTVBLK.CAL";
 
 /* a part on a plane weighs W / L a metre, and a given weight gives its unit weight
    as W / (b h L): at a size of 0 or less the part would weigh nothing, or less,
@@ -281,10 +329,12 @@ static void prt_chk()
     if (k.kind == 2 || k.kind == 3)
       kes_chk(b); /* the weight stage's own refusal, before the first chapter */
     if (k.kind == 4 && !(k.w_in[1] > 0.0 && k.w_in[2] > 0.0 && k.w_in[3] > 0.0))
-      err_endf("壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため単位体積重量を計算できません。", c,
-               k.w_in[1], k.w_in[2], k.w_in[3]);
+      err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の寸法 b, h, L (%.3f, %.3f, %.3f m) に 0 以下の値があるため"
+               "単位体積重量を計算できません。",
+               blk_cal, blk_ln[b] + 11, blk_ln[b] + 13, c, k.w_in[1], k.w_in[2], k.w_in[3]);
     if (k.kind == 8 && !(blk_tbl[k.vt_idx[0]].geo[2] > 0.0))
-      err_endf("壁体 %c の体積表の長さ L (%.3f m) が 0 以下のため重量を計算できません。", c, blk_tbl[k.vt_idx[0]].geo[2]);
+      err_endf("%s壁体 %c の体積表の長さ L (%.3f m) が 0 以下のため重量を計算できません。",
+               ln_at(blk_cal, blk_tln[k.vt_idx[0]] + 2).c_str(), c, blk_tbl[k.vt_idx[0]].geo[2]);
   }
 }
 

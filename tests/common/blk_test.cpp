@@ -1,4 +1,5 @@
 /* wall-part file: group lengths by kind, fields, cuts, checks and the vertex accessors */
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -178,7 +179,8 @@ static std::vector<lines_t> all_kinds()
 
 TEST_F(Blk, EveryKindConsumesItsGroupAndFillsItsFields)
 {
-  wr_blk(blk_file(all_kinds(), two_tables));
+  const lines_t f = blk_file(all_kinds(), two_tables);
+  wr_blk(f);
   ASSERT_EQ(blk_rd(), 0);
 
   EXPECT_EQ(blk_hdr[0], 31);
@@ -289,6 +291,11 @@ TEST_F(Blk, EveryKindConsumesItsGroupAndFillsItsFields)
   EXPECT_EQ(blk_tbl[1].geo[5], 6.0);
   EXPECT_EQ(blk_tbl[1].npt, 1);
   EXPECT_EQ(blk_tbl[1].pt[0][1], 9.5);
+  /* the first line of each table, which the refusals of its values name: table 1
+     follows the 14 lines of table 0 */
+  int t0 = (int)(std::find(f.begin(), f.end(), "表1") - f.begin()) + 1;
+  EXPECT_EQ(blk_tln[0], t0);
+  EXPECT_EQ(blk_tln[1], t0 + 14);
 }
 
 TEST_F(Blk, NamesAreCutOnCharacterBoundaries)

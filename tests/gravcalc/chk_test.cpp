@@ -224,16 +224,16 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
     int shape = 0; /* polygon: 0 the clockwise triangle, 1 it reversed, 2 in one line */
   };
   const part_case cs[] = {
-      {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。",
+      {"caisson of length 0", 2, 0.0, 0, 0, true, 0, u8"条件設定ファイル (QTVBLK.CAL) の 14 行目：壁体 A の長さ L (0.000 m) が 0 以下のため重量を計算できません。",
        {1, 1}, {1, 1}},
       {"cellular block of length -9.8, letter C", 3, -9.8, 0, 0, true, 2,
-       u8"壁体 C の長さ L (-9.800 m) が 0 以下のため重量を計算できません。", {1, 1}, {1, 1}},
+       u8"条件設定ファイル (QTVBLK.CAL) の 14 行目：壁体 C の長さ L (-9.800 m) が 0 以下のため重量を計算できません。", {1, 1}, {1, 1}},
       {"given weight, height 0", 4, 1.0, 2.0, 0.0, true, 0,
-       u8"壁体 A の寸法 b, h, L (2.000, 0.000, 1.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
+       u8"条件設定ファイル (QTVBLK.CAL) の 11～13 行目：壁体 A の寸法 b, h, L (2.000, 0.000, 1.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
       {"given weight, length 0", 4, 0.0, 2.0, 3.0, true, 0,
-       u8"壁体 A の寸法 b, h, L (2.000, 3.000, 0.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
+       u8"条件設定ファイル (QTVBLK.CAL) の 11～13 行目：壁体 A の寸法 b, h, L (2.000, 3.000, 0.000 m) に 0 以下の値があるため単位体積重量を計算できません。"},
       {"volume table of length 0", 8, 0.0, 0, 0, true, 0,
-       u8"壁体 A の体積表の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
+       u8"条件設定ファイル (QTVBLK.CAL) の 779 行目：壁体 A の体積表の長さ L (0.000 m) が 0 以下のため重量を計算できません。"},
       {"caisson of length 20", 2, 20.0, 0, 0, true, 0, nullptr, {1, 1}, {1, 1}},
       {"caisson of no cell across", 2, 20.0, 0, 0, true, 0, u8"条件設定ファイル (QTVBLK.CAL) の 10～11 行目：ケーソン (A:) のセル数 (0 x 1) が範囲外です。", {0, 1},
        {0, 1}},
@@ -275,6 +275,7 @@ TEST_F(InpChk, PartWithoutLengthOrVolume)
   std::memset(blk, 0, sizeof blk);
   rect_on_planes();
   ntbl = 2;
+  blk_tln[1] = 777; /* the first line of the table, as the loader found it */
   for (const part_case &c : cs) {
     SCOPED_TRACE(c.what);
     for (int b = 0; b < 20; ++b)

@@ -55,7 +55,7 @@ TEST_F(Gravcalc, RefusedRunLeavesThePreviousRun)
 {
   refusal_keeps(GRAVCALC_EXE, EXAMPLES_DIR "/caisson-breakwater",
                 {{"QTVJKN.CAL", 361, "1"}, {"QTVJKN.CAL", 23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
-                U8(u8"H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。"));
+                U8(u8"条件設定ファイル (QTVJKN.CAL) の 23 行目：H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。"));
 }
 
 /* the example breakwater: every enabled case runs and the run-wide files are written */

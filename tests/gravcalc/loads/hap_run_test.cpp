@@ -357,7 +357,7 @@ TEST_F(GivenRun, NegativeSeismicDepthRefused)
   set_line("QTVJKN.CAL", 285, "5.00");
   run_res r = run_exe(GRAVCALC_EXE);
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find(U8(u8"error: 動水圧の水深が負になります（H.W.L.時  H = -3.200 m）。")), std::string::npos)
+  EXPECT_NE(r.err.find(U8(u8"error: 条件設定ファイル (QTVJKN.CAL) の 21 行目と 285 行目：動水圧の水深が負になります（H.W.L.時  H = -3.200 m）。")), std::string::npos)
       << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
@@ -397,7 +397,7 @@ TEST_F(GivenRun, HeightsAreOnlyListed)
       {"Hmax 0 given, harbour", {{8, "0,0,1,1,1,1,1,1"}, {352, zero}}, nullptr},
       {"H 0, fishing port", {{6, "2"}, {20, zero}}, nullptr},
       {"H1/3 0 and period 0, harbour", {{20, zero}, {23, "0.00,10.00,0.00,0.00,0.00,0.00,0.00,0.00"}},
-       u8"error: H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。\n"},
+       u8"error: 条件設定ファイル (QTVJKN.CAL) の 23 行目：H.W.L.時の周期 T (0.000 s) が 0 以下のため波圧を計算できません。\n"},
   };
   int n = 0;
   for (const auto &c : cs) {

@@ -252,6 +252,6 @@ TEST_F(FpRun, ZeroWaveHeightIsFatal)
   wr_file("QTVJKN.CAL", j);
   run_res r = run_exe(GRAVCALC_EXE);
   EXPECT_EQ(r.code, 1);
-  EXPECT_NE(r.err.find(U8(u8"H.W.L.時の波高 H (0.000 m) が 0 以下のため波圧を計算できません。")), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(U8(u8"条件設定ファイル (QTVJKN.CAL) の 20 行目：H.W.L.時の波高 H (0.000 m) が 0 以下のため波圧を計算できません。")), std::string::npos) << r.err;
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 }
