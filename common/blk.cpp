@@ -273,11 +273,11 @@ int blk_vtx(int b, int v, double *x, double *y)
   return 0;
 }
 
-double blk_low()
+double blk_low(bool wall)
 {
   double lo = 999.999;
   for (int b = 0; b < 20; ++b) {
-    if (blk[b].kind < 0)
+    if (blk[b].kind < 0 || (wall && !blk_used(b)))
       continue;
     int first = 0, end = 0;
     blk_vrng(b, &first, &end);
@@ -640,9 +640,10 @@ void blk_fit()
   }
   if (nknt <= 0)
     return;
-  /* the result files take the last plane as the wall base */
+  /* the result files take the last plane as the wall base: the foot of the parts
+     the planes carry (a block drawn in front of the wall on no plane is no base) */
   int i = nknt - 1;
-  double lo = blk_low();
+  double lo = blk_low(true);
   for (int p = 0; p < 2; p++)
     if (!mm_eq(knt[i].pz[p], lo)) {
       char nm[32];

@@ -69,7 +69,8 @@ int blk_rd();
 int blk_vrng(int b, int *first, int *end);   /* half-open vertex range */
 int blk_vtx(int b, int v, double *x, double *y);
 int blk_base();                              /* base_lv := lowest vertex */
-double blk_low();                            /* the lowest vertex of all parts, 999.999 when none */
+double blk_low(bool wall = false);           /* the lowest vertex of all parts, or of those on a plane
+                                                in use (wall); 999.999 when none */
 /* the width of plane i at the level z: the leftmost and rightmost vertex at z
    (within 0.0001) of the parts standing on it; false when none is there */
 bool blk_wd(int i, double z, double *lo, double *hi);

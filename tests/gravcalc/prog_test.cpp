@@ -361,4 +361,26 @@ TEST_F(Gravcalc, LastPlaneIsTheWallBase)
                    std::filesystem::exists("CHKLIST.TMP"));
     }
   }
+  /* the base is the foot of the parts on the planes: an armour block in front of the
+     fishing-port wall, down to -10.50 and on no plane, leaves the base at -10.00 */
+  for (const auto &e : std::filesystem::directory_iterator("."))
+    std::filesystem::remove(e.path());
+  std::filesystem::copy(EXAMPLES_DIR "/fishing-port-breakwater", ".");
+  std::vector<std::string> b = split(rd_file("QTVBLK.CAL"), "\r\n");
+  for (int k = 0; k < 37; k++) /* the foot block's group as the fifth part's */
+    b[139 + k] = b[102 + k];
+  const char *zeros = ",0.000,0.000,0.000,0.000,0.000,0.000";
+  b[143] = "-3.000", b[144] = "-10.500", b[147] = "-1.500,-9.500";
+  b[151] = std::string("3.000,0.000,0.000,0.000") + zeros;
+  b[152] = std::string("-3.000,-3.000,0.000,0.000") + zeros;
+  b[163] = std::string("2.000,0.000,0.000,0.000") + zeros;
+  b[164] = std::string("-10.500,-8.500,-8.500,-10.500") + zeros;
+  std::string s;
+  for (size_t i = 0; i + 1 < b.size(); i++)
+    s += b[i] + "\r\n";
+  wr_file("QTVBLK.CAL", s);
+  for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE, INCHK_EXE}) {
+    run_res r = run_exe(exe);
+    EXPECT_EQ(r.code, 0) << exe << r.err;
+  }
 }
