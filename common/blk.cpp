@@ -273,20 +273,25 @@ int blk_vtx(int b, int v, double *x, double *y)
   return 0;
 }
 
+/* f(x, y) on every vertex of part b, in order */
+template <class F> static void vtx_each(int b, F f)
+{
+  int first = 0, end = 0;
+  blk_vrng(b, &first, &end);
+  for (int v = first; v < end; ++v) {
+    double x, y;
+    blk_vtx(b, v, &x, &y);
+    f(x, y);
+  }
+}
+
 double blk_low(bool wall)
 {
   double lo = 999.999;
   for (int b = 0; b < 20; ++b) {
     if (blk[b].kind < 0 || (wall && !blk_used(b)))
       continue;
-    int first = 0, end = 0;
-    blk_vrng(b, &first, &end);
-    for (int v = first; v < end; ++v) {
-      double x, y;
-      blk_vtx(b, v, &x, &y);
-      if (y < lo)
-        lo = y;
-    }
+    vtx_each(b, [&](double, double y) { lo = y < lo ? y : lo; });
   }
   return lo;
 }
@@ -304,11 +309,7 @@ bool blk_wd(int i, double z, double *lo, double *hi)
   for (int b = 0; b < 20; b++) {
     if (knt[i].on[b] == 0 || blk[b].kind < 0)
       continue;
-    int first = 0, end = 0;
-    blk_vrng(b, &first, &end);
-    for (int v = first; v < end; v++) {
-      double x, y;
-      blk_vtx(b, v, &x, &y);
+    vtx_each(b, [&](double x, double y) {
       if (y - z < 0.0001 && z - y < 0.0001) {
         any = true;
         if (x <= *lo)
@@ -316,7 +317,7 @@ bool blk_wd(int i, double z, double *lo, double *hi)
         if (x >= *hi)
           *hi = x;
       }
-    }
+    });
   }
   return any;
 }
@@ -457,15 +458,11 @@ void blk_lim()
   for (int b = 0; b < 20; b++) { /* every part: the water line and the base level search them all */
     if (blk[b].kind < 0)
       continue;
-    int first = 0, end = 0;
-    blk_vrng(b, &first, &end);
-    for (int v = first; v < end; v++) {
-      double x, y;
-      blk_vtx(b, v, &x, &y);
+    vtx_each(b, [&](double x, double y) {
       if (off_lim(x) || off_lim(y))
         err_endf("条件設定ファイル (%s) の %d～%d 行目：壁体 %c の点 (%.3f, %.3f) が座標の範囲 ±%.3f m を外れています。",
                  blk_fn, blk_ln[b], grp_end(b), 'A' + blk_ord[b], x, y, XY_LIM);
-    }
+    });
   }
   for (int i = 0; i < nknt; i++) {
     const knt_rec &k = knt[i];
@@ -554,16 +551,12 @@ void blk_rect(int b)
 /* the top of part b: its highest vertex; false when it has none */
 static bool top_of(int b, double *top)
 {
-  int first = 0, end = 0;
-  blk_vrng(b, &first, &end);
   bool any = false;
-  for (int v = first; v < end; v++) {
-    double x, y;
-    blk_vtx(b, v, &x, &y);
+  vtx_each(b, [&](double, double y) {
     if (!any || y > *top)
       *top = y;
     any = true;
-  }
+  });
   return any;
 }
 
@@ -594,15 +587,11 @@ static bool reach(int i, double z)
   for (int b = 0; b < 20; b++) {
     if (knt[i].on[b] == 0 || blk[b].kind < 0)
       continue;
-    int first = 0, end = 0;
-    blk_vrng(b, &first, &end);
     bool lo = false, hi = false;
-    for (int v = first; v < end; v++) {
-      double x, y;
-      blk_vtx(b, v, &x, &y);
+    vtx_each(b, [&](double, double y) {
       lo = lo || y - z < 0.0001;
       hi = hi || z - y < 0.0001;
-    }
+    });
     if (lo && hi)
       return true;
   }
