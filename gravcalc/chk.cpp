@@ -33,7 +33,7 @@ static bool pair_on(int use, const int *sw, int c) { return jkn_on(use, sw, 2 * 
 static const char jkn_cal[] = "QTVJKN.CAL";
 
 /* "条件設定ファイル (QTVJKN.CAL) の 21 行目と 24 行目：": the lines of the values
-   to mend, given in file order; a line of 0 is none */
+   to mend, in the order given; a line of 0 is none */
 static std::string ln_at(const char *fn, int a, int b = 0, int c = 0)
 {
   int v[3], n = 0;
@@ -116,19 +116,17 @@ static void goda_chk(const wv_in &w)
     return;
   double d = w.tide - w.gl_d, hb = w.tide - w.gl_hb, h = w.tide - w.gl_h, hp = w.tide - w.gl_hd;
   if (d < 0.0)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時の潮位 (%.3f m) がｄでの地盤高 (%.3f m) "
-             "より低く、α2 が負になります（d = %.3f m）。",
-             w.ln.tide, w.ln.gl_d, w.nm, w.tide, w.gl_d, d);
+    err_endf("%s%s時の潮位 (%.3f m) がｄでの地盤高 (%.3f m) より低く、α2 が負になります（d = %.3f m）。",
+             ln_at(jkn_cal, w.ln.tide, w.ln.gl_d).c_str(), w.nm, w.tide, w.gl_d, d);
   if (hb < d)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈbでの地盤高 (%.3f m) がｄでの地盤高 "
-             "(%.3f m) より高く、α2 が負になります（hb = %.3f m < d = %.3f m）。",
-             w.ln.gl_hb, w.ln.gl_d, w.nm, w.gl_hb, w.gl_d, hb, d);
+    err_endf("%s%s時のｈbでの地盤高 (%.3f m) がｄでの地盤高 (%.3f m) より高く、α2 が負になります（hb = %.3f m < d = "
+             "%.3f m）。",
+             ln_at(jkn_cal, w.ln.gl_hb, w.ln.gl_d).c_str(), w.nm, w.gl_hb, w.gl_d, hb, d);
   double cc = 3.141592653589793 * h / wav_lr(w.wl, w.l, w.t, h, w.nm);
   double a3 = rnd_val(1.0 - (hp / h) * (1.0 - 1.0 / std::cosh(2.0 * cc)), 0.001, 0);
   if (a3 < 0.0)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目と %d 行目：%s時のｈ'での地盤高 (%.3f m) がｈでの地盤高 "
-             "(%.3f m) より深く、α3 が負になります（α3 = %.3f）。",
-             w.ln.gl_hd, w.ln.gl_h, w.nm, w.gl_hd, w.gl_h, a3);
+    err_endf("%s%s時のｈ'での地盤高 (%.3f m) がｈでの地盤高 (%.3f m) より深く、α3 が負になります（α3 = %.3f）。",
+             ln_at(jkn_cal, w.ln.gl_hd, w.ln.gl_h).c_str(), w.nm, w.gl_hd, w.gl_h, a3);
 }
 
 /* harbour standard: Hmax rounded divides alpha2; in the crest, alpha1 and alpha3
@@ -357,8 +355,7 @@ static void zan_pos(int i, int n, const char *what, const char *unit)
 {
   double v = knt[i].zp[n - 12];
   if (!(v > 0.0))
-    err_endf("条件設定ファイル (%s) の %d 行目：%sの%s (%.3f%s) が 0 以下です。", knt_cal, kl(i, n), zan_who(i).c_str(),
-             what, v, unit);
+    err_endf("%s%sの%s (%.3f%s) が 0 以下です。", ln_at(knt_cal, kl(i, n)).c_str(), zan_who(i).c_str(), what, v, unit);
 }
 
 /* the backfill rises from the plane to its top: its height h */
@@ -366,8 +363,8 @@ static void zan_top(int i)
 {
   const knt_rec &k = knt[i];
   if (!(k.zp[0] - k.pz[0] > 0.0))
-    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの天端高 (%+.3f m) が検討面 (%+.3f m) より上にありません。",
-             knt_cal, kl(i, 7), kl(i, 12), zan_who(i).c_str(), k.zp[0], k.pz[0]);
+    err_endf("%s%sの天端高 (%+.3f m) が検討面 (%+.3f m) より上にありません。", ln_at(knt_cal, kl(i, 7), kl(i, 12)).c_str(),
+             zan_who(i).c_str(), k.zp[0], k.pz[0]);
 }
 
 /* kind 2 in the case of tide t and pattern p: the factors and the width d that the
@@ -379,13 +376,12 @@ static void zan_k2(int i, int t, int p)
   const knt_rec &k = knt[i];
   zan_cf c = zan_coef(i, p == 0, tide_lv[t]);
   if (!(c.X > 0.0 && c.t > 0.0 && c.K > 0.0))
-    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの内部摩擦角 φ (%.2f°) と壁面摩擦角 δ (%.2f°) "
-             "では土圧係数が求まりません（%s時 %s）。",
-             knt_cal, kl(i, 17), kl(i, 18), zan_who(i).c_str(), k.zp[5], k.zp[6], tide_nm[t], pnm[p]);
+    err_endf("%s%sの内部摩擦角 φ (%.2f°) と壁面摩擦角 δ (%.2f°) では土圧係数が求まりません（%s時 %s）。",
+             ln_at(knt_cal, kl(i, 17), kl(i, 18)).c_str(), zan_who(i).c_str(), k.zp[5], k.zp[6], tide_nm[t], pnm[p]);
   if (!(c.d > 0.0))
-    err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%sの底幅 Bb (%.3f m) と天端幅 Bt (%.3f m) から求めた幅 d "
-             "(%.3f m) が 0 以下です（%s時 %s）。",
-             knt_cal, kl(i, 13), kl(i, 14), zan_who(i).c_str(), k.zp[1], k.zp[2], c.d, tide_nm[t], pnm[p]);
+    err_endf("%s%sの底幅 Bb (%.3f m) と天端幅 Bt (%.3f m) から求めた幅 d (%.3f m) が 0 以下です（%s時 %s）。",
+             ln_at(knt_cal, kl(i, 13), kl(i, 14)).c_str(), zan_who(i).c_str(), k.zp[1], k.zp[2], c.d, tide_nm[t],
+             pnm[p]);
 }
 
 /* kind 5 weighs the heap against the wave over the water depth at the wall */
@@ -393,9 +389,8 @@ static void zan_k5(int i, int t)
 {
   double hw = tide_lv[t] - base_lv;
   if (!(hw > 0.0))
-    err_endf("条件設定ファイル (QTVJKN.CAL) の 21 行目：%s時の潮位 (%+.3f m) が壁体底面 (%+.3f m) より上になく、"
-             "%sの水深 h (%.3f m) が 0 以下です。",
-             tide_nm[t], tide_lv[t], base_lv, zan_who(i).c_str(), hw);
+    err_endf("%s%s時の潮位 (%+.3f m) が壁体底面 (%+.3f m) より上になく、%sの水深 h (%.3f m) が 0 以下です。",
+             ln_at(jkn_cal, 21).c_str(), tide_nm[t], tide_lv[t], base_lv, zan_who(i).c_str(), hw);
 }
 
 /* every backfill the stability chapter checks: kind 2 in the crest and the
@@ -431,7 +426,7 @@ static void zan_chk()
 static void rct_chk()
 {
   if (rct_b_sw != 0 && !(rct_b > 0.0))
-    err_endf("条件設定ファイル (QTVJKN.CAL) の 359 行目：地盤反力を求める壁体底面幅 b (%.3f m) が 0 以下です。", rct_b);
+    err_endf("%s地盤反力を求める壁体底面幅 b (%.3f m) が 0 以下です。", ln_at(jkn_cal, 359).c_str(), rct_b);
 }
 
 /* the limit-state passes take h' from their own sets (lines 225 and 274), each for the
@@ -442,9 +437,8 @@ template <class S> static void lim_hd(const S &in, int n, int ln, const char *nm
   for (int k = 0; k < n; ++k)
     wave = wave || pair_on(in.tide_use[k], in.ken_sw[k], 0);
   if (wave && fabs(base_lv - in.gl_hd) >= 0.00001)
-    err_endf("条件設定ファイル (QTVJKN.CAL) の %d 行目：%sの直立壁底面の高さ ｈ' (%.3f m) が登録した壁体の底面高さ "
-             "(%.3f m) と一致しません。",
-             ln, nm, in.gl_hd, base_lv);
+    err_endf("%s%sの直立壁底面の高さ ｈ' (%.3f m) が登録した壁体の底面高さ (%.3f m) と一致しません。",
+             ln_at(jkn_cal, ln).c_str(), nm, in.gl_hd, base_lv);
 }
 
 int inp_chk()
