@@ -174,6 +174,9 @@ static void path_split(const std::string &path, std::string &dir, std::string &l
   leaf = sl == std::string::npos ? path : path.substr(sl + 1);
 }
 
+/* dir as the start of a path in it */
+static std::string dir_pfx(const std::string &dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
+
 /* a staged name of this run (the number is the run's own, so the name alone tells) */
 static bool stg_own(const std::string &leaf)
 {
@@ -213,7 +216,7 @@ static dir_ls *dir_get(const std::string &dir)
   if (!d)
     return nullptr; /* tried again next time: the folder may come later */
   dir_ls &ls = dir_tab()[k];
-  std::string base = dir.empty() ? "" : dir.back() == '/' ? dir : dir + "/";
+  std::string base = dir_pfx(dir);
   std::vector<std::string> gone; /* what a run that was killed left staged */
   while (struct dirent *e = readdir(d)) {
     std::string n = e->d_name;
@@ -450,8 +453,7 @@ static std::string stg_new(const std::string &dst)
 {
   std::string dir, leaf;
   path_split(dst, dir, leaf);
-  std::string base = dir.empty() ? "" : dir.back() == '/' ? dir : dir + "/";
-  return base + ".~gw" + stg_pid + "-" + std::to_string(++stg_seq);
+  return dir_pfx(dir) + ".~gw" + stg_pid + "-" + std::to_string(++stg_seq);
 }
 
 /* the file the commit replaces: a link's target, so that the link stays */
@@ -560,9 +562,7 @@ void plat_stage(bool on)
 static void stg_drop()
 {
   stg_hold h;
-  for (auto &[path, e] : stg_tab())
-    if (!e.tmp.empty())
-      unlink(e.tmp.c_str());
+  plat_discard_sig();
   stg_tab().clear();
   stg_on = false;
 }
