@@ -44,21 +44,22 @@ static const char *flg_msg = "状態ファイル (mode.flg) に書き込めま�
 static const int end_sigs[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU};
 static const size_t end_sig_n = sizeof end_sigs / sizeof end_sigs[0];
 
-static void sig_block()
+/* holds the ending signals back (SIG_BLOCK) or lets them come (SIG_UNBLOCK) */
+static void sig_mask(int how)
 {
   sigset_t ss;
   sigemptyset(&ss);
   for (int s : end_sigs)
     sigaddset(&ss, s);
-  sigprocmask(SIG_BLOCK, &ss, nullptr);
+  sigprocmask(how, &ss, nullptr);
 }
 
 void end_flg(int status)
 {
-  sig_block(); /* from here the run ends as it decides */
+  sig_mask(SIG_BLOCK); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
   if (status == 0 && bad.empty())
-    bad = plat_commit(); /* every output takes its place, then the 0 */
+    bad = plat_commit(); /* every output in place or, failing one, none */
   else
     plat_discard(); /* the folder stays as the previous run left it */
   if (status == 0 && !bad.empty()) {
@@ -66,11 +67,21 @@ void end_flg(int status)
     msg_box(msg.c_str(), err_cap);
     status = -1;
   }
+  if (status == 0 && flg_put(0, false)) {
+    plat_keep(); /* the 0 stands: what the outputs replaced can go */
+    exit(0);
+  }
+  if (status == 0) { /* the 0 belongs to the commit: without it the outputs go back */
+    plat_undo();
+    msg_box(flg_msg, err_cap);
+    flg_put(-1, true); /* or no flag at all */
+    exit(1);
+  }
   if (!flg_put(status, false)) {
     msg_box(flg_msg, err_cap);
     exit(1);
   }
-  exit(status == 0 ? 0 : 1);
+  exit(1);
 }
 
 int ln_trim(char *buf, int size)
@@ -116,17 +127,21 @@ static void sig_set()
     sigemptyset(&sa.sa_mask);
     sigaction(end_sigs[i], &sa, nullptr);
   }
-  signal(SIGXFSZ, SIG_IGN);
 }
 
 void run_prog(int (*drv)())
 {
+  /* the signals wait until the flag says -1: one that came earlier would
+     leave an earlier run's 0 */
+  sig_mask(SIG_BLOCK);
+  signal(SIGXFSZ, SIG_IGN);
+  sig_set();
   if (!flg_put(-1, true)) { /* a run cut short must not leave an earlier run's 0 */
     msg_box(flg_msg, err_cap);
     exit(1);
   }
-  sig_set();
   plat_stage(true); /* the outputs take effect at the normal end, all together */
+  sig_mask(SIG_UNBLOCK); /* one that came meanwhile ends the run here */
   drv();
   end_flg(0);
 }

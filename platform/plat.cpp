@@ -1,5 +1,6 @@
 /* plat.cpp: message box, progress lines, clock and files as on Windows */
 #include "platform/plat.h"
+#include "platform/plat_in.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -87,7 +88,7 @@ plat_tm plat_now()
 }
 
 /* names compare without case as on Windows: ASCII letters only */
-static std::string nm_fold(const std::string &s)
+std::string nm_fold(const std::string &s)
 {
   std::string f(s);
   for (char &c : f)
@@ -96,53 +97,8 @@ static std::string nm_fold(const std::string &s)
   return f;
 }
 
-/* ---- staged outputs: what a run writes goes to a hidden name beside its
-   file and takes the file's place only at the run's normal end ---- */
-
-/* one file the run changed, by its path on this machine: the staged copy
-   (tmp, "" when the run removed the file), the name as the run gave it (for
-   messages), and where the commit puts it (a link's target, else the path) */
-struct stg_ent {
-  std::string tmp, nm, dst;
-};
-
-static std::unordered_map<std::string, stg_ent> &stg_tab()
-{
-  static std::unordered_map<std::string, stg_ent> t;
-  return t;
-}
-
-static bool stg_on;
-static unsigned stg_seq;
-static std::string stg_pid; /* of the process that stages, taken when it starts */
-/* set while the table changes: a signal then waits for the change to end */
-static volatile sig_atomic_t stg_busy, stg_sig;
-
-/* a staged name: ".~gw", the process id, '-', a number; no output of the
-   system is spelled so, and the folder listings never show one */
-static bool stg_name(const std::string &leaf, long *pid)
-{
-  if (leaf.compare(0, 4, ".~gw") != 0)
-    return false;
-  size_t i = 4, d0 = i;
-  long v = 0;
-  for (; i < leaf.size() && leaf[i] >= '0' && leaf[i] <= '9' && i - d0 < 9; ++i)
-    v = v * 10 + (leaf[i] - '0');
-  if (i == d0 || i >= leaf.size() || leaf[i] != '-')
-    return false;
-  size_t s0 = ++i;
-  for (; i < leaf.size() && leaf[i] >= '0' && leaf[i] <= '9'; ++i)
-    ;
-  if (i == s0 || i != leaf.size())
-    return false;
-  *pid = v;
-  return true;
-}
-
-/* the entries of a folder by folded name, in the order the folder lists them;
-   read once a run, then kept by what this process creates, renames and removes */
-using dir_ls = std::unordered_map<std::string, std::vector<std::string>>;
-
+/* the folder listings: read once a run, then kept by what this process
+   creates, renames and removes */
 static std::unordered_map<std::string, dir_ls> &dir_tab()
 {
   static std::unordered_map<std::string, dir_ls> t;
@@ -151,23 +107,44 @@ static std::unordered_map<std::string, dir_ls> &dir_tab()
 
 void plat_reset() { dir_tab().clear(); }
 
+void ls_forget() { dir_tab().clear(); }
+
+/* the current folder, taken once a call of this layer: no call moves it,
+   and a process that moves between two calls sees its new folder */
+static std::string cwd_memo;
+static int cwd_in; /* the calls that keep it */
+
+struct cwd_keep {
+  cwd_keep() { ++cwd_in; }
+  ~cwd_keep()
+  {
+    if (--cwd_in == 0)
+      cwd_memo.clear();
+  }
+};
+
 /* the key of a folder: its path from the root, so a change of the
    current folder does not mix two folders' listings */
-static std::string dir_key(const std::string &dir)
+std::string dir_key(const std::string &dir)
 {
   if (!dir.empty() && dir[0] == '/')
     return dir;
-  char cwd[4096];
-  if (!getcwd(cwd, sizeof cwd))
-    return dir.empty() ? "." : dir;
-  std::string k(cwd);
+  std::string k(cwd_memo);
+  if (k.empty()) {
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd))
+      return dir.empty() ? "." : dir;
+    k = cwd;
+    if (cwd_in)
+      cwd_memo = k;
+  }
   if (!dir.empty())
     k += (k.back() == '/' ? "" : "/") + dir;
   return k;
 }
 
 /* a path into its folder and its last name; "" is the current folder */
-static void path_split(const std::string &path, std::string &dir, std::string &leaf)
+void path_split(const std::string &path, std::string &dir, std::string &leaf)
 {
   size_t sl = path.rfind('/');
   dir = sl == std::string::npos ? "" : sl == 0 ? "/" : path.substr(0, sl);
@@ -175,35 +152,7 @@ static void path_split(const std::string &path, std::string &dir, std::string &l
 }
 
 /* dir as the start of a path in it */
-static std::string dir_pfx(const std::string &dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
-
-/* a staged name of this run (the number is the run's own, so the name alone tells) */
-static bool stg_own(const std::string &leaf)
-{
-  for (const auto &[path, e] : stg_tab()) {
-    size_t n = e.tmp.size(), m = leaf.size();
-    if (n >= m && e.tmp.compare(n - m, m, leaf) == 0 && (n == m || e.tmp[n - m - 1] == '/'))
-      return true;
-  }
-  return false;
-}
-
-/* a folder listed afresh shows the run's files as the run has left them */
-static void stg_over(const std::string &key, dir_ls &ls)
-{
-  for (const auto &[path, e] : stg_tab()) {
-    std::string dir, leaf;
-    path_split(path, dir, leaf);
-    if (dir_key(dir) != key)
-      continue;
-    std::vector<std::string> &v = ls[nm_fold(leaf)];
-    std::erase(v, leaf);
-    if (!e.tmp.empty())
-      v.push_back(leaf);
-    if (v.empty())
-      ls.erase(nm_fold(leaf));
-  }
-}
+std::string dir_pfx(const std::string &dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
 
 /* the listing of dir, read on its first use; nullptr when it cannot be read */
 static dir_ls *dir_get(const std::string &dir)
@@ -238,7 +187,7 @@ static dir_ls *dir_get(const std::string &dir)
 }
 
 /* the listing follows what this process does to the folder */
-static void ls_add(const std::string &path)
+void ls_add(const std::string &path)
 {
   std::string dir, leaf;
   path_split(path, dir, leaf);
@@ -345,6 +294,7 @@ static bool path_of(const char *name, std::string &out)
 std::string plat_path(const char *name, bool create)
 {
   (void)create; /* a created file takes the place of its same-name-but-case twin */
+  cwd_keep ck;
   std::string out;
   return path_of(name, out) ? out : std::string();
 }
@@ -356,6 +306,7 @@ struct txt_ck {
   FILE *tf; /* the stream handed out */
   std::string nm; /* as opened, to name a failed close */
   txt_ck *prev, *next; /* the streams still open, for plat_close_all */
+  char buf[BUFSIZ];
 };
 
 static txt_ck *txt_head;
@@ -434,184 +385,9 @@ static int txt_close(void *c)
   return (r != 0 || bad) ? EOF : 0;
 }
 
-/* ---- staging ---- */
-
-/* the table changes with signals held back: a signal that came meanwhile
-   takes its course when the change is done */
-struct stg_hold {
-  stg_hold() { stg_busy = stg_busy + 1; }
-  ~stg_hold()
-  {
-    stg_busy = stg_busy - 1;
-    if (stg_busy == 0 && stg_sig)
-      raise(stg_sig);
-  }
-};
-
-/* a new staged name in the folder of dst */
-static std::string stg_new(const std::string &dst)
-{
-  std::string dir, leaf;
-  path_split(dst, dir, leaf);
-  return dir_pfx(dir) + ".~gw" + stg_pid + "-" + std::to_string(++stg_seq);
-}
-
-/* the file the commit replaces: a link's target, so that the link stays */
-static std::string stg_dst(const std::string &path)
-{
-  struct stat st;
-  if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char *rp = realpath(path.c_str(), nullptr);
-    if (rp) {
-      std::string d(rp);
-      free(rp);
-      return d;
-    }
-  }
-  return path;
-}
-
-/* from to a new file to, bytes as they are; false with errno set */
-static bool stg_copy(const std::string &from, const std::string &to)
-{
-  FILE *in = fopen(from.c_str(), "rb");
-  if (!in)
-    return false;
-  FILE *out = fopen(to.c_str(), "wb");
-  bool ok = out != nullptr;
-  char buf[65536];
-  for (size_t n; ok && (n = fread(buf, 1, sizeof buf, in)) > 0;)
-    ok = fwrite(buf, 1, n, out) == n;
-  ok = ok && !ferror(in);
-  int err = errno;
-  fclose(in);
-  if (out && fclose(out) != 0)
-    ok = false;
-  if (!ok) {
-    if (out)
-      unlink(to.c_str());
-    errno = err ? err : EIO;
-  }
-  return ok;
-}
-
-/* the entry of path, made when the run first changes it (lnk: the path may be a link) */
-static stg_ent &stg_get(const std::string &path, const char *name, bool lnk = true)
-{
-  auto it = stg_tab().find(path);
-  if (it != stg_tab().end())
-    return it->second;
-  return stg_tab()[path] = {"", name, lnk ? stg_dst(path) : path};
-}
-
-/* does the file exist as the run sees it; its entry when it has one */
-static bool stg_sees(const std::string &path, const stg_ent **e)
-{
-  auto it = stg_tab().find(path);
-  *e = it == stg_tab().end() ? nullptr : &it->second;
-  if (*e)
-    return !(*e)->tmp.empty();
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
-}
-
-/* the staged stream of a write, an append or an update of path (is: it exists on
-   disk, lnk: as a link) */
-static FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk)
-{
-  auto it = stg_tab().find(path);
-  const stg_ent *e0 = it == stg_tab().end() ? nullptr : &it->second;
-  bool has = e0 ? !e0->tmp.empty() : is;
-  bool keep = bm[0] != 'w'; /* append and update start from the file as it is */
-  if (bm[0] == 'r' && !has) {
-    errno = ENOENT;
-    return nullptr;
-  }
-  if (!e0 && has && access(path.c_str(), W_OK) != 0) /* a read-only file stays refused, as it was */
-    return nullptr;
-  stg_hold h;
-  stg_ent &e = stg_get(path, name, lnk);
-  bool fresh = e.tmp.empty();
-  if (fresh)
-    e.tmp = stg_new(e.dst);
-  if (fresh && keep && has && !stg_copy(path, e.tmp)) {
-    int err = errno;
-    e.tmp.clear();
-    errno = err;
-    return nullptr;
-  }
-  FILE *fp = fopen(e.tmp.c_str(), bm.c_str());
-  if (!fp && fresh) {
-    int err = errno;
-    unlink(e.tmp.c_str());
-    e.tmp.clear();
-    errno = err;
-  }
-  if (fp)
-    ls_add(path);
-  return fp;
-}
-
-void plat_stage(bool on)
-{
-  stg_on = on;
-  stg_pid = std::to_string(getpid());
-}
-
-/* the staged files that are left go, and the staging ends */
-static void stg_drop()
-{
-  stg_hold h;
-  plat_discard_sig();
-  stg_tab().clear();
-  stg_on = false;
-}
-
-std::string plat_commit()
-{
-  stg_hold h;
-  std::string bad;
-  std::vector<stg_ent *> del;
-  for (auto &[path, e] : stg_tab()) {
-    if (e.tmp.empty())
-      del.push_back(&e);
-    else if (rename(e.tmp.c_str(), e.dst.c_str()) == 0)
-      e.tmp.clear();
-    else if (bad.empty())
-      bad = e.nm;
-  }
-  for (stg_ent *e : del) /* renames first: a removal that fails leaves a file too many, not one too few */
-    if (remove(e->dst.c_str()) != 0 && errno != ENOENT && bad.empty())
-      bad = e->nm;
-  stg_drop(); /* what a failed rename left staged */
-  if (!bad.empty())
-    dir_tab().clear(); /* the listings show what did not take its place */
-  return bad;
-}
-
-void plat_discard()
-{
-  stg_drop();
-  dir_tab().clear(); /* the listings showed the staged files */
-}
-
-bool plat_sig_hold(int sig)
-{
-  if (!stg_busy)
-    return false;
-  stg_sig = sig;
-  return true;
-}
-
-void plat_discard_sig()
-{
-  for (auto &[path, e] : stg_tab())
-    if (!e.tmp.empty())
-      unlink(e.tmp.c_str());
-}
-
 FILE *plat_open(const char *name, const char *mode)
 {
+  cwd_keep ck;
   bool wr = strchr(mode, 'w') || strchr(mode, 'a') || strchr(mode, '+');
   std::string path;
   if (!path_of(name, path))
@@ -630,15 +406,9 @@ FILE *plat_open(const char *name, const char *mode)
     return nullptr;
   }
   FILE *fp = nullptr;
-  auto e = stg_tab().find(path);
   if (stg_on && wr && (!is || S_ISREG(st.st_mode))) { /* a device is written as it is */
-    fp = stg_open(path, name, bm, is, lnk);
-  } else if (stg_on && !wr && e != stg_tab().end()) { /* read back as the run left it */
-    if (e->second.tmp.empty())
-      errno = ENOENT;
-    else
-      fp = fopen(e->second.tmp.c_str(), bm.c_str());
-  } else {
+    fp = stg_open(path, name, bm, is, lnk, is ? st.st_mode : 0, is ? st.st_uid : 0);
+  } else if (!(stg_on && !wr && stg_read(path, bm, &fp))) { /* else read back as the run left it */
     fp = fopen(path.c_str(), bm.c_str());
     if (fp && wr)
       ls_add(path);
@@ -646,7 +416,8 @@ FILE *plat_open(const char *name, const char *mode)
   if (!fp || strchr(mode, 'b'))
     return fp;
   cookie_io_functions_t io = {txt_read, txt_write, nullptr, txt_close};
-  txt_ck *k = new txt_ck{fp, false, nullptr, name, nullptr, nullptr};
+  txt_ck *k = new txt_ck{fp, false, nullptr, name, nullptr, nullptr, {}};
+  setvbuf(fp, k->buf, _IOFBF, sizeof k->buf); /* a buffer of its own: no size to ask the file system for */
   FILE *tf = fopencookie(k, bm.c_str(), io);
   if (!tf) {
     fclose(fp);
@@ -669,48 +440,9 @@ std::string plat_close_all()
   return bad;
 }
 
-/* a removal the run makes: the staged copy goes now, the file at the commit */
-static int stg_remove(const std::string &path, const char *name)
-{
-  const stg_ent *e0;
-  if (!stg_sees(path, &e0)) {
-    errno = ENOENT;
-    return -1;
-  }
-  stg_hold h;
-  stg_ent &e = stg_get(path, name);
-  if (!e.tmp.empty())
-    unlink(e.tmp.c_str());
-  e.tmp.clear();
-  return 0;
-}
-
-/* a rename the run makes: the content of from becomes the staged copy of to */
-static int stg_rename(const std::string &src, const char *from, const std::string &dst, const char *to)
-{
-  const stg_ent *e0;
-  if (!stg_sees(src, &e0)) {
-    errno = ENOENT;
-    return -1;
-  }
-  if (src == dst)
-    return 0;
-  stg_hold h;
-  stg_ent &d = stg_get(dst, to);
-  std::string tmp = d.tmp.empty() ? stg_new(d.dst) : d.tmp;
-  int r = e0 ? rename(e0->tmp.c_str(), tmp.c_str()) : stg_copy(src, tmp) ? 0 : -1;
-  if (r != 0) {
-    if (d.tmp.empty() && !e0)
-      unlink(tmp.c_str());
-    return -1;
-  }
-  d.tmp = tmp;
-  stg_get(src, from).tmp.clear(); /* no staged copy: removed at the commit */
-  return 0;
-}
-
 int plat_remove(const char *name)
 {
+  cwd_keep ck;
   std::string path;
   if (!path_of(name, path))
     return -1;
@@ -722,6 +454,7 @@ int plat_remove(const char *name)
 
 int plat_rename(const char *from, const char *to)
 {
+  cwd_keep ck;
   std::string src, dst;
   if (!path_of(from, src) || !path_of(to, dst))
     return -1;

@@ -58,11 +58,16 @@ std::string plat_close_all();
    until then it is written under a hidden name beside it (".~gw", the process
    id, '-', a number), read back from there, and listed as the run left it.
    Staged files of a run that was killed are removed when their folder is first
-   listed.  plat_commit puts every file in place (renames, then removals) and
-   gives the name of the first that could not be, else ""; plat_discard drops
-   them all.  Either ends the staging */
+   listed.  plat_commit puts every file in place, each in one step (a file that
+   stood there keeps its permission bits), and keeps what it replaced or removed
+   under hidden names: plat_keep then lets them go (the commit stands), plat_undo
+   puts every one back and removes what the commit added.  A commit that cannot
+   put a file in place undoes itself and gives that file's name, else "".
+   plat_discard drops the staged files.  Each of them ends the staging */
 void plat_stage(bool on);
 std::string plat_commit();
+void plat_keep();
+void plat_undo();
 void plat_discard();
 /* for a signal handler: true when the staging is changing, and the signal is
    raised again once it is done; plat_discard_sig drops the staged files using

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <filesystem>
 #include <functional>
 #include <linux/capability.h>
@@ -112,6 +113,36 @@ void ex_dir(const std::string &d, const prog &p)
   fs::copy(run, d);
 }
 
+/* the fault library preloaded into the child with what it is to fail (see fault.cpp) */
+void fault(const char *what, const char *count = nullptr)
+{
+  setenv("LD_PRELOAD", GW_FAULT_LIB, 1);
+  setenv("GW_FAULT", what, 1);
+  if (count)
+    setenv("GW_FAULT_COUNT", count, 1);
+  const char *a = getenv("ASAN_OPTIONS"); /* the sanitizer's runtime then comes second */
+  setenv("ASAN_OPTIONS", (std::string(a ? a : "") + ":verify_asan_link_order=0").c_str(), 1);
+}
+
+/* a design changed as an engineer reruns it: another processing name, which every
+   report header prints, and a higher wave */
+void raise_h(const std::string &d)
+{
+  set_line(d + "/QTVJKN.CAL", 2, "CB-N02");
+  set_line(d + "/QTVJKN.CAL", 20, "5.50,5.00,0.00,0.00,0.00,0.00,0.00,0.00");
+}
+
+/* the last line a run wrote on stderr */
+std::string last_ln(const std::string &err) { return err.substr(err.rfind('\n', err.size() - 2) + 1); }
+
+/* "caption: ファイル (X) に書き込めません。" for some X */
+bool wr_err(const std::string &ln, const prog &p)
+{
+  std::string pre = std::string(p.cap) + U8(u8": ファイル ("), post = U8(u8") に書き込めません。\n");
+  return ln.rfind(pre, 0) == 0 && ln.size() > pre.size() + post.size() &&
+         ln.compare(ln.size() - post.size(), post.size(), post) == 0;
+}
+
 } // namespace
 
 using Status = TmpDir;
@@ -128,6 +159,12 @@ TEST_F(Status, UnwritableFlagAtTheStart)
   };
   auto no_room = [] { /* the disk takes no byte: files are created, writes fail */
     signal(SIGXFSZ, SIG_IGN);
+    rlimit rl{0, 0};
+    if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
+      _exit(126);
+  };
+  auto ulimit_f0 = [] { /* "ulimit -f 0" in a shell: the write would raise the signal that kills */
+    signal(SIGXFSZ, SIG_DFL);
     rlimit rl{0, 0};
     if (setrlimit(RLIMIT_FSIZE, &rl) != 0)
       _exit(126);
@@ -160,6 +197,8 @@ TEST_F(Status, UnwritableFlagAtTheStart)
       {"no room, no flag", [](const std::string &d) { fs::remove(d + "/mode.flg"); }, no_room, 1, nullptr},
       {"no room, 0 of an earlier run", [](const std::string &d) { wr_file(d + "/mode.flg", "0\r\n"); }, no_room,
        1, nullptr},
+      {"ulimit -f 0, 0 of an earlier run", [](const std::string &d) { wr_file(d + "/mode.flg", "0\r\n"); },
+       ulimit_f0, 1, nullptr},
   };
   for (const prog &p : progs)
     for (const how &h : hows) {
@@ -174,6 +213,7 @@ TEST_F(Status, UnwritableFlagAtTheStart)
         h.pre();
       });
       fs::permissions(d, fs::perms::owner_all, fs::perm_options::add);
+      EXPECT_EQ(r.sig, 0);
       EXPECT_EQ(r.code, h.code) << r.err;
       if (h.flg) {
         EXPECT_EQ(rd_file(d + "/mode.flg"), h.flg);
@@ -194,8 +234,11 @@ TEST_F(Status, UnwritableFlagAtTheStart)
    every other file of the folder and of the export folder as the previous run left
    it, names and bytes, and nothing staged left behind; a file-size limit that a
    later file exceeds is a write error naming a file, not the signal that would
-   kill the program.  Under leak detection nothing leaks.  The next run that
-   reaches its end writes 0 */
+   kill the program; a sheet drawn in memory that could not be had is a write error
+   too; a 0 that cannot be written at the end takes back the outputs already in
+   place; a signal that comes before the first file ends the run as one that comes
+   later does.  Under leak detection nothing leaks.  The next run that reaches its
+   end writes 0 (and, where the design was changed, new outputs) */
 TEST_F(Status, LateStopLeavesTheFolderAsItWas)
 {
   auto jkn = [](int n, const char *v) { return [=](const std::string &d) { set_line(d + "/QTVJKN.CAL", n, v); }; };
@@ -211,7 +254,10 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     std::function<void(const std::string &)> dmg;
     rlim_t lim; /* file-size limit in bytes, 0 none: below the program's largest file */
     const char8_t *msg; /* nullptr: a write error naming a file */
+    const char *fault = nullptr; /* what the preloaded library fails */
   };
+  const char8_t *flg_msg = u8"error: 状態ファイル (mode.flg) に書き込めません。\n";
+  const char8_t *sig_msg = u8"error: 実行が中断されました（シグナル 15）。\n";
   const late cs[] = {
       {"gravcalc", "other force spreading no width", jkn(366, "-20000.00"), 0,
        u8"error: 地盤断面 A の荷重分散幅が正になりません (-2.140)\n"},
@@ -221,6 +267,11 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
       {"caisdim", "file-size limit", none, 16 * 512, nullptr},
       {"blockdiv", "file-size limit", none, 2 * 512, nullptr},
       {"ressum", "file-size limit", none, 2 * 512, nullptr},
+      {"gravcalc", "result-list sheet in memory not had", none, 0, nullptr, "memstream=1"},
+      {"gravcalc", "final 0 not written", raise_h, 0, flg_msg, "flag=2"},
+      {"inchk", "final 0 not written", raise_h, 0, flg_msg, "flag=2"},
+      {"gravcalc", "signal at the first open", raise_h, 0, sig_msg, "term=1"},
+      {"caisdim", "signal at the first open", raise_h, 0, sig_msg, "term=1"},
   };
   for (const late &c : cs) {
     SCOPED_TRACE(std::string(c.prog) + ", " + c.name);
@@ -240,6 +291,8 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     r = run_kid(p.exe, [&] {
       in_dir(d);
       setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+      if (c.fault)
+        fault(c.fault);
       signal(SIGXFSZ, SIG_DFL);
       rlimit rl{c.lim, c.lim};
       if (c.lim && setrlimit(RLIMIT_FSIZE, &rl) != 0)
@@ -249,25 +302,125 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
     EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
-    std::string last = r.err.substr(r.err.rfind('\n', r.err.size() - 2) + 1);
+    std::string last = last_ln(r.err);
     if (c.msg) {
       EXPECT_EQ(last, U8(c.msg));
     } else {
-      std::string pre = std::string(p.cap) + U8(u8": ファイル ("), post = U8(u8") に書き込めません。\n");
-      EXPECT_TRUE(last.rfind(pre, 0) == 0 && last.size() > pre.size() + post.size() &&
-                  last.compare(last.size() - post.size(), post.size(), post) == 0)
-          << last;
+      EXPECT_TRUE(wr_err(last, p)) << last;
     }
     auto after = snap(d);
     after.erase("mode.flg");
     EXPECT_TRUE(after == before) << "the stopped run changed its folder";
 
-    if (!c.lim)
+    if (!c.lim && !c.fault)
       continue; /* the input is still what it was */
     r = run_kid(p.exe, [&] { in_dir(d); });
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(rd_file(d + "/mode.flg"), "0\r\n");
+    after = snap(d);
+    after.erase("mode.flg");
+    if (!c.dmg.target<decltype(none)>()) /* the same design may rerun to the same bytes within a second */
+      EXPECT_TRUE(after != before) << "the changed design shows";
   }
+}
+
+/* a commit that cannot put a file in place, at its first, a middle or its last
+   step, with the exchange of the file system or without it (the old file then kept
+   by a second name): every file it replaced goes back and every file it added goes,
+   in the working folder and the export folder, the run ends with exit 1, -1 and
+   the name of the file, and nothing staged is left.  The design was changed before
+   the run, so a file left replaced would show; the next run puts the new set in place */
+TEST_F(Status, CommitThatCannotFinishPutsBackWhatItReplaced)
+{
+  for (const prog &p : progs)
+    for (const char *fs_kind : {"", "exchange=0,"}) {
+      SCOPED_TRACE(std::string(p.name) + (*fs_kind ? ", no exchange" : ", exchange"));
+      std::string d = dir + "/" + p.name + (*fs_kind ? "-x" : "");
+      ex_dir(d, p);
+      if (std::string(p.name) == "gravcalc") { /* the export goes into a folder below */
+        fs::create_directory(d + "/dat");
+        wr_file(d + "/DT_PATH", "dat\\CBN01\r\n");
+      }
+      kid_res r = run_kid(p.exe, [&] { in_dir(d); });
+      ASSERT_EQ(r.code, 0) << r.err;
+      raise_h(d);
+      if (std::string(p.name) == "ressum") { /* its input is what gravcalc writes */
+        r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
+        ASSERT_EQ(r.code, 0) << r.err;
+      }
+      /* where the commit's steps lie: the calls of a run that fails none */
+      std::string cd = d + "-count", cnt = dir + "/count";
+      fs::copy(d, cd, fs::copy_options::recursive);
+      r = run_kid(p.exe, [&] {
+        in_dir(cd);
+        fault(fs_kind, cnt.c_str());
+      });
+      ASSERT_EQ(r.code, 0) << r.err;
+      long total = 0, first = 0;
+      ASSERT_EQ(sscanf(rd_file(cnt).c_str(), "%ld %ld", &total, &first), 2);
+      ASSERT_GT(first, 0);
+      auto before = snap(d);
+      before.erase("mode.flg");
+      for (long k : {first, (first + total) / 2, total}) {
+        SCOPED_TRACE(std::to_string(k - first + 1) + " of " + std::to_string(total - first + 1));
+        std::string what = fs_kind + std::string("rename=") + std::to_string(k);
+        r = run_kid(p.exe, [&] {
+          in_dir(d);
+          fault(what.c_str());
+        });
+        EXPECT_EQ(r.sig, 0);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+        EXPECT_TRUE(wr_err(last_ln(r.err), p)) << r.err;
+        auto after = snap(d);
+        after.erase("mode.flg");
+        EXPECT_TRUE(after == before) << "the failed commit left a file replaced, added or staged";
+      }
+      r = run_kid(p.exe, [&] { in_dir(d); });
+      EXPECT_EQ(r.code, 0) << r.err;
+      auto after = snap(d);
+      after.erase("mode.flg");
+      EXPECT_TRUE(after != before) << "the changed design shows";
+    }
+}
+
+/* the folder itself refuses the commit: in a shared folder with the sticky bit, one
+   output belongs to root (mode 666, so that a run rewriting it in place could), and the
+   run is another user's; the commit cannot replace that file and puts back every one
+   it did replace */
+TEST_F(Status, CommitRefusedByTheFolderPutsBackWhatItReplaced)
+{
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root can give the files to another user";
+  const uid_t who = 65534; /* nobody */
+  std::string sh = dir + "/shared", exe = dir + "/gravcalc";
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::copy(EXAMPLES_DIR "/caisson-breakwater", sh);
+  fs::permissions(sh, fs::perms::all | fs::perms::sticky_bit);
+  fs::copy_file(GRAVCALC_EXE, exe); /* where the other user may run it */
+  fs::permissions(exe, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const auto &e : fs::directory_iterator(sh))
+    ASSERT_EQ(chown(e.path().c_str(), who, who), 0);
+  auto as_who = [&] {
+    in_dir(sh);
+    if (setgroups(0, nullptr) != 0 || setgid(who) != 0 || setuid(who) != 0)
+      _exit(126);
+  };
+  kid_res r = run_kid(exe.c_str(), as_who);
+  ASSERT_EQ(r.code, 0) << r.err;
+  ASSERT_EQ(chown((sh + "/KENTOH").c_str(), 0, 0), 0);
+  fs::permissions(sh + "/KENTOH", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  raise_h(sh);
+  auto before = snap(sh);
+  before.erase("mode.flg");
+  r = run_kid(exe.c_str(), as_who);
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(rd_file(sh + "/mode.flg"), "-1\r\n");
+  EXPECT_EQ(last_ln(r.err), U8(u8"error: ファイル (KENTOH) に書き込めません。\n"));
+  auto after = snap(sh);
+  after.erase("mode.flg");
+  EXPECT_TRUE(after == before) << "the refused commit left a file replaced, added or staged";
 }
 
 /* the staged files of a folder; of process pid alone when given */

@@ -199,18 +199,19 @@ std::string rd_plat(const char *name) /* a file as the run reads it */
 } // namespace
 
 /* staged, the run sees its own writes, appends, removals and renames at once (in
-   any case of the name), the disk none of them: a discard leaves the folder as it
-   was, a commit puts every change in place, and neither leaves a staged file.  A
-   staged file of a run that is gone goes when the folder is first listed, and no
-   staged name is ever found as a file */
+   any case of the name), the disk none of them: a discard, or a commit undone,
+   leaves the folder as it was, a commit that stands puts every change in place,
+   and none leaves a staged file.  A staged file of a run that is gone goes when
+   the folder is first listed, and no staged name is ever found as a file */
 TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
 {
   wr_file("OLD.PDT", "old\r\n");
   wr_file("GONE.DAT", "g\r\n");
   wr_file("APP.DAT", "a\r\n");
   const auto was = on_disk();
-  for (bool commit : {false, true}) {
-    SCOPED_TRACE(commit ? "commit" : "discard");
+  for (const char *end : {"discard", "undo", "commit"}) {
+    SCOPED_TRACE(end);
+    bool commit = std::string(end) == "commit";
     wr_file(".~gw99999999-1", "left by a killed run");
     pre_ini();
     plat_stage(true);
@@ -241,10 +242,16 @@ TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
     EXPECT_TRUE(on_disk(&staged) == was);
     EXPECT_GT(staged, 0);
 
-    if (commit) {
-      EXPECT_EQ(plat_commit(), "");
-    } else {
+    if (std::string(end) == "discard") {
       plat_discard();
+    } else {
+      EXPECT_EQ(plat_commit(), "");
+      EXPECT_EQ(rd_file("New.PZK"), "x\r\n"); /* in place, the 0 not yet written */
+      EXPECT_FALSE(fs::exists("GONE.DAT"));
+      if (commit)
+        plat_keep();
+      else
+        plat_undo();
     }
     auto now = on_disk(&staged);
     EXPECT_EQ(staged, 0);
@@ -253,4 +260,36 @@ TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
   const std::map<std::string, std::string> want = {
       {"OLD.PDT", "x\r\n"}, {"APP.DAT", "a\r\nb\r\n"}, {"New.PZK", "x\r\n"}};
   EXPECT_TRUE(on_disk() == want);
+}
+
+/* a staged file that replaces another takes its permission bits, as a file rewritten
+   in place kept them, whether it is rewritten, appended to or put there by a rename;
+   a new file gets the default of the process */
+TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
+{
+  using fs::perms;
+  const perms rw = perms::owner_read | perms::owner_write, rx = perms::owner_all | perms::group_read;
+  const std::pair<const char *, perms> was[] = {{"PRIV.PDT", rw}, {"APP.DAT", rw}, {"TOOL.PZK", rx}};
+  for (auto &[nm, pm] : was) {
+    wr_file(nm, "old\r\n");
+    fs::permissions(nm, pm);
+  }
+  mode_t um = umask(022);
+  pre_ini();
+  plat_stage(true);
+  mk("priv.pdt");
+  FILE *fp = plat_open("App.dat", "at");
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
+  mk("ZUMEN.TMP");
+  EXPECT_EQ(plat_rename("ZUMEN.TMP", "tool.pzk"), 0);
+  mk("NEW.PDT");
+  EXPECT_EQ(plat_commit(), "");
+  plat_keep();
+  umask(um);
+  for (auto &[nm, pm] : was)
+    EXPECT_EQ(fs::status(nm).permissions(), pm) << nm;
+  EXPECT_EQ(fs::status("NEW.PDT").permissions(), perms::owner_read | perms::owner_write | perms::group_read |
+                                                      perms::others_read);
+  EXPECT_EQ(rd_file("PRIV.PDT"), "x\r\n");
 }
