@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the programs and runs every one that is built on the example working folders
 # (all of them, or the ones named). The outputs are left in out/<example>/.
+# Ends with exit 1, naming each example, program and exit code, when any program of
+# any example ended otherwise than with 0 (every program still runs).
 # The build runs CMAKE_BUILD_PARALLEL_LEVEL jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,6 +24,7 @@ done
 bash scripts/deps.sh
 cmake -S . -B build >/dev/null
 cmake --build build -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+failed=()
 for ex in "${exs[@]}"; do
   rm -rf "out/$ex"; mkdir -p out
   cp -r "examples/$ex" "out/$ex"
@@ -29,7 +32,18 @@ for ex in "${exs[@]}"; do
   for prog in gravcalc blockdiv caisdim inchk ressum; do
     [ -x "build/bin/$prog" ] || continue
     echo "== $ex: $prog"
-    (cd "out/$ex" && "../../build/bin/$prog") || echo "$prog ended with exit code $? (mode.flg: $(tr -d '\r' < "out/$ex/mode.flg"))"
+    rc=0
+    (cd "out/$ex" && "../../build/bin/$prog") || rc=$?
+    if [ $rc != 0 ]; then
+      flg=$(tr -d '\r' < "out/$ex/mode.flg" 2>/dev/null) || flg="none" # none: not even -1 written
+      echo "$prog ended with exit code $rc (mode.flg: $flg)"
+      failed+=("$ex: $prog ended with exit code $rc")
+    fi
   done
   echo "outputs: out/$ex/"
 done
+if [ ${#failed[@]} -gt 0 ]; then # said last, so that a long run does not bury it
+  echo "run-example.sh: not every program ended with exit code 0:" >&2
+  printf '  %s\n' "${failed[@]}" >&2
+  exit 1
+fi

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writes a large but valid design into the folder given (created when missing): the
 # caisson breakwater example with all four tides and every case on, five ground
-# sections, fifteen examination planes and sixteen fatigue cases. gravcalc writes
-# about two thousand files on it. Usage: bash tools/mk_large.sh FOLDER
+# sections, fifteen examination planes and sixteen fatigue cases, with the front end's
+# QTVXYZ.DAT and QTVKKK.DAT for it, so that all five programs run on it. gravcalc
+# writes about two thousand files on it. Usage: bash tools/mk_large.sh FOLDER
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 FOLDER" >&2; exit 2; }
 src="$(cd "$(dirname "$0")/.." && pwd)/examples/caisson-breakwater"
@@ -66,3 +67,51 @@ awk '
     for (i = 2; i <= n; i++) f[286] = f[286] "," rb[i]
     for (n = 1; n <= NR; n++) printf "%s\r\n", f[n]
   }' "$src/QTVKNT.CAL" >QTVKNT.CAL
+
+# QTVXYZ.DAT and QTVKKK.DAT, as the front end writes them for this design: its planes,
+# ground sections and computed cases, the cases of a tide paired in turn as ressum pairs
+# them. Decimals, name, date and time are the example's; the slip factors and labels of
+# a section are those of the example's section of the same ground (the sections repeat
+# its A and B in turn, as above), from its L.W.L. pairs for L.W.L. and from its H.W.L.
+# pairs for the other tides
+u8() { iconv -f CP932 -t UTF-8 "$1" | tr -d '\r'; }
+u8 QTVJKN.CAL >jkn.u8
+u8 "$src/QTVXYZ.DAT" >xyz.u8
+u8 "$src/QTVKKK.DAT" >kkk.u8
+awk -v FS=, '
+  FILENAME == "jkn.u8" && FNR == 7 { for (t = 0; t < 4; t++) use[t] = $(t + 1) }
+  FILENAME == "jkn.u8" && FNR >= 12 && FNR <= 15 { for (k = 0; k < 4; k++) on[FNR - 12, k] = $(k + 1) }
+  FILENAME == "jkn.u8" && FNR == 36 { nsec = $1 + 0 }
+  FILENAME == "jkn.u8" && FNR == 38 { npl = $1 + 0 }
+  FILENAME == "jkn.u8" && FNR == 349 { tnm = $0 }
+  FILENAME == "xyz.u8" { xyz[FNR] = $0 }
+  FILENAME == "kkk.u8" { kkk[FNR] = $0 }
+  END {
+    split("Ｈ.Ｗ.Ｌ Ｌ.Ｗ.Ｌ Ｈ.Ｈ.Ｗ.Ｌ", tide, " ")
+    tide[4] = tnm == "" ? kkk[1] : tnm
+    split("波の山 波の谷 港外側 港内側", cnm, " ")
+    split("Ａ Ｂ Ｃ Ｄ Ｅ", sl, " ")
+    n = 0                                                   # the computed cases, in order
+    for (t = 0; t < 4; t++)
+      for (k = 0; k < 4; k++)
+        if (use[t] == 1 && on[t, k] == 1) { ct[n] = t; ck[n] = k; n++ }
+    xyz[2] = nsec; xyz[3] = npl; xyz[4] = nsec; xyz[13] = n # one QTVHSK.DAT line a case
+    for (i = 1; i <= 13; i++) print xyz[i] >"QTVXYZ.DAT.u8"
+    print tide[4] >"QTVKKK.DAT.u8"
+    for (i = 0; i < n; i = j) {                             # a pair: two cases of one tide
+      j = i + 1 + (i + 1 < n && ct[i + 1] == ct[i])
+      t = ct[i]
+      hd = tide[t + 1] " " (ck[i] >= 2 ? "地震時 " : "") cnm[ck[i] + 1]
+      if (j > i + 1) hd = hd "・" cnm[ck[i + 1] + 1]
+      ex = 4 * (t == 1) + 2 * (ck[i] >= 2)                  # the example block of that tide and kind
+      for (s = 0; s < nsec; s++) {
+        print hd " " sl[s + 1] "断面" >"QTVKKK.DAT.u8"
+        b = 2 + 13 * (ex + s % 2)
+        for (l = 1; l < 13; l++) print kkk[b + l] >"QTVKKK.DAT.u8"
+      }
+    }
+  }' jkn.u8 xyz.u8 kkk.u8
+for f in QTVXYZ.DAT QTVKKK.DAT; do
+  sed 's/$/\r/' "$f.u8" | iconv -f UTF-8 -t CP932 >"$f"
+done
+rm -f jkn.u8 xyz.u8 kkk.u8 QTVXYZ.DAT.u8 QTVKKK.DAT.u8

@@ -289,3 +289,32 @@ TEST_P(RessumEx, RunsAfterGravcalc)
     EXPECT_NE(pg.find(i % 2 ? "〕 B 断面" : "〕 A 断面"), std::string::npos) << i;
   }
 }
+
+/* every program on the large design of tools/mk_large.sh, ressum last: the front end's
+   files it writes fit the design (four tides of four cases, so eight pairs, and five
+   sections), each section taking the slip rows of its ground (A, C, E sand; B, D sand
+   over improved ground) */
+TEST_F(Ressum, LargeDesignRunsThroughEveryProgram)
+{
+  ASSERT_EQ(std::system("bash '" MK_LARGE "' . >/dev/null"), 0);
+  for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE, CAISDIM_EXE, INCHK_EXE, RESSUM_EXE}) {
+    SCOPED_TRACE(exe);
+    run_res r = run_exe(exe);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+  }
+  std::string pdt = rd_file("QTVMATOM.PDT"), want;
+  for (int i = 0; i < 40; ++i)
+    want += fmt("$0  B_MAT%02d.PFM\r\n", i);
+  EXPECT_EQ(pdt.substr(pdt.find("\r\n$0") + 2), want + "$E\r\n");
+  const char *tide[4] = {"〔Ｈ.Ｗ.Ｌ時", "〔Ｌ.Ｗ.Ｌ時", "〔H.H.W.L 時", "〔M.S.L.時"};
+  const char *sec[5] = {"〕 A 断面", "〕 B 断面", "〕 C 断面", "〕 D 断面", "〕 E 断面"};
+  for (int i = 0; i < 40; ++i) { /* pair i / 5, section i % 5 */
+    SCOPED_TRACE(i);
+    std::string pg = rd_file(fmt("B_MAT%02d.PFM", i));
+    EXPECT_NE(pg.find(tide[i / 10]), std::string::npos);
+    EXPECT_NE(pg.find(sec[i % 5]), std::string::npos);
+    EXPECT_NE(pg.find(i / 5 % 2 ? "地震時（港外側から作用）" : "波の山"), std::string::npos);
+    EXPECT_NE(pg.find(i % 5 % 2 ? "│円形すべり│置換砂" : "│円形すべり│基礎地盤"), std::string::npos);
+  }
+}

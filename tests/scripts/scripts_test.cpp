@@ -1,7 +1,10 @@
 /* the scripts: the jobs a build and a test run take, an example name that is none,
+   the exit status of the example runs,
    what deps.sh installs and how; and the workers of the input sweep */
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 
 #include "tests/util.h"
@@ -127,6 +130,63 @@ TEST_F(Scripts, RunExampleRefusesANameThatIsNoExample)
       EXPECT_EQ(rd_file("log"), "deps\ncmake -S . -B build\ncmake --build build -j2\n");
       EXPECT_TRUE(fs::exists("repo/out/beta/QTVJKN.CAL"));
     }
+  }
+}
+
+/* every program of every named example runs, a refusal or not; the script ends with 1
+   when any ended otherwise than with 0, naming the example, the program and its code.
+   The fake programs log their runs and end with the code in exit.<program> of their
+   folder (0 when there is none), having written mode.flg as the programs do. */
+TEST_F(Scripts, RunExampleFailsWhenAProgramOfAnExampleFails)
+{
+  const char *progs[] = {"gravcalc", "blockdiv", "caisdim", "inchk", "ressum"};
+  fs::create_directories("repo/build/bin");
+  for (const char *p : progs)
+    wr_exe(std::string("repo/build/bin/") + p,
+           std::string("echo \"${PWD##*/} ") + p + "\" >>\"$LOG\"\n"
+           "c=0; [ -f exit." + p + " ] && c=$(cat exit." + p + ")\n"
+           "if [ $c = 0 ]; then printf '0\\r\\n' >mode.flg; else printf -- '-1\\r\\n' >mode.flg; fi\n"
+           "exit $c\n");
+  const std::string head = "run-example.sh: not every program ended with exit code 0:\n";
+  const struct {
+    std::vector<std::string> exs;
+    std::vector<std::pair<std::string, std::string>> codes; /* example/program, its exit code */
+    int code;
+    std::string err, out_has;
+  } cases[] = {
+      {{"alpha", "beta"}, {}, 0, "", ""},
+      {{"beta"}, {{"beta/blockdiv", "0"}}, 0, "", ""}, /* an exit file of 0: as none */
+      {{"beta"}, {{"beta/gravcalc", "1"}}, 1, head + "  beta: gravcalc ended with exit code 1\n",
+       "gravcalc ended with exit code 1 (mode.flg: -1)\n"},
+      {{"alpha", "beta"}, {{"alpha/ressum", "1"}}, 1, head + "  alpha: ressum ended with exit code 1\n",
+       "ressum ended with exit code 1 (mode.flg: -1)\n"},
+      {{"alpha", "beta"},
+       {{"alpha/inchk", "3"}, {"beta/gravcalc", "1"}, {"beta/caisdim", "1"}},
+       1,
+       head + "  alpha: inchk ended with exit code 3\n  beta: gravcalc ended with exit code 1\n"
+              "  beta: caisdim ended with exit code 1\n",
+       "caisdim ended with exit code 1 (mode.flg: -1)\n"},
+  };
+  for (const auto &c : cases) {
+    std::string args, want = "deps\ncmake -S . -B build\ncmake --build build -j2\n";
+    for (const auto &ex : c.exs) {
+      args += " " + ex;
+      for (const char *p : progs) /* every program of every named example ran, in order */
+        want += ex + " " + p + "\n";
+    }
+    SCOPED_TRACE(args + " " + std::to_string(c.codes.size()));
+    for (const char *ex : {"alpha", "beta"})
+      for (const char *p : progs)
+        fs::remove(std::string("repo/examples/") + ex + "/exit." + p);
+    for (const auto &[ep, code] : c.codes) {
+      size_t sl = ep.find('/');
+      wr_file("repo/examples/" + ep.substr(0, sl) + "/exit." + ep.substr(sl + 1), code);
+    }
+    wr_file("log", "");
+    EXPECT_EQ(run("repo/scripts/run-example.sh" + args, "2", "2"), c.code);
+    EXPECT_EQ(rd_file("err"), c.err);
+    EXPECT_NE(rd_file("out").find(c.out_has), std::string::npos) << rd_file("out");
+    EXPECT_EQ(rd_file("log"), want);
   }
 }
 
