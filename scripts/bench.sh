@@ -5,9 +5,20 @@
 # folder and of their ratio, the time per output file and the peak memory of the run.
 # Usage: bash scripts/bench.sh [N]   (GRAVCALC=path benchmarks that program instead of build/'s;
 # the build runs CMAKE_BUILD_PARALLEL_LEVEL jobs, default every core)
+#
+# Paired mode: bash scripts/bench.sh --pair OTHER [N]
+# gravcalc against OTHER (another build's gravcalc) on the large design rerun in place,
+# in memory (/dev/shm) and on disk: both pinned to one processor, run by turns N times
+# each (default 9); the medians of their cpu (user + system) and wall times and of the
+# ratios of each pair, and, where strace is installed, the system calls of one rerun each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
+pair=
+if [ "${1:-}" = --pair ]; then
+  pair=$(realpath "${2:?--pair needs the other gravcalc}")
+  shift 2
+fi
 n=${1:-5}
 if [ -z "${GRAVCALC:-}" ]; then
   cmake -S . -B build >/dev/null
@@ -19,7 +30,47 @@ trap 'rm -rf "$tmp"' EXIT
 bash tools/mk_large.sh "$tmp/large" >/dev/null
 
 now() { date +%s%N; }
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+if [ -n "$pair" ]; then
+  n=${1:-9}
+  # cpu and wall seconds of one rerun of program $2 in folder $1, pinned to processor 0
+  cpu() {
+    local TIMEFORMAT='%3U %3S %3R' t
+    t=$({ time (cd "$1" && taskset -c 0 "$2" >/dev/null 2>&1); } 2>&1)
+    awk '{ printf "%.3f %.3f\n", $1 + $2, $3 }' <<<"$t"
+  }
+  calls() { (cd "$1" && strace -c -o "$tmp/sc" "$2" >/dev/null 2>&1); awk '/total/ { print $(NF - 2) }' "$tmp/sc"; }
+  printf '%-8s %9s %9s %9s %9s %9s %9s\n' where cpu_ms other_ms cpu/other wall_ms other_ms wall/other
+  for where in memory disk; do
+    w=$(mktemp -d "$([ $where = memory ] && echo /dev/shm || echo "$tmp")/gwpair.XXXXXX")
+    cp -r "$tmp/large" "$w/a"
+    cp -r "$tmp/large" "$w/b"
+    (cd "$w/a" && "$exe" >/dev/null 2>&1) # the first run writes; the reruns replace
+    (cd "$w/b" && "$pair" >/dev/null 2>&1)
+    : >"$tmp/pairs"
+    for ((i = 0; i < n; i++)); do
+      if ((i % 2)); then # by turns, so that neither always runs on a warm cache
+        b=$(cpu "$w/b" "$pair"); a=$(cpu "$w/a" "$exe")
+      else
+        a=$(cpu "$w/a" "$exe"); b=$(cpu "$w/b" "$pair")
+      fi
+      echo "$a $b" >>"$tmp/pairs"
+    done
+    col() { awk -v c="$1" '{ print $c }' "$tmp/pairs" | median; }
+    rat() { awk -v x="$1" -v y="$2" '{ print ($y > 0) ? $x / $y : 0 }' "$tmp/pairs" | median; }
+    printf '%-8s %9.0f %9.0f %9.3f %9.0f %9.0f %9.3f\n' "$where" \
+      "$(awk -v v="$(col 1)" 'BEGIN { print v * 1000 }')" "$(awk -v v="$(col 3)" 'BEGIN { print v * 1000 }')" \
+      "$(rat 1 3)" "$(awk -v v="$(col 2)" 'BEGIN { print v * 1000 }')" \
+      "$(awk -v v="$(col 4)" 'BEGIN { print v * 1000 }')" "$(rat 2 4)"
+    if command -v strace >/dev/null; then
+      echo "         system calls of a rerun: $(calls "$w/a" "$exe") against $(calls "$w/b" "$pair")"
+    fi
+    rm -rf "$w"
+  done
+  exit 0
+fi
 
 # one paired run of design folder $1: "files run_us cp_us peak_kb"
 pair() {
