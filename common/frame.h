@@ -5,9 +5,10 @@
 extern const char *err_cap; /* caption of fatal messages: "error", ressum "Message" */
 
 /* closes what is still open, puts the run's outputs in place (status 0; one
-   that cannot be written or put in place makes it -1) or drops them all,
-   records status in mode.flg and ends the process (exit code 0 or 1); a flag
-   that cannot be written is said and ends with 1 */
+   that cannot be written or put in place makes it -1, with every output back
+   as it was) or drops them all, records status in mode.flg and ends the
+   process (exit code 0 or 1); a flag that cannot be written is said and ends
+   with 1, and a 0 that cannot be written takes the outputs back out of place */
 [[noreturn]] void end_flg(int status);
 
 /* every LF of the buffer becomes NUL, then its last byte */
@@ -16,11 +17,13 @@ int ln_trim(char *buf, int size);
 /* start of a run, before the condition files are loaded: the folder listings are dropped */
 int pre_ini();
 
-/* marks the run failed in mode.flg (an earlier run's read-only flag is replaced;
-   a flag that cannot be written ends it with 1 before anything is read, and is
-   removed when it was opened), stages every output from then on, so that a
-   caught signal or a fatal end drops them (a file-size limit fails a write
-   instead of killing), runs a program's driver, then ends normally */
+/* sets the ending signals to drop the staged outputs and a file-size limit to
+   fail a write instead of killing, before anything else; marks the run failed in
+   mode.flg (an earlier run's read-only flag is replaced; a flag that cannot be
+   written ends it with 1 before anything is read, and is removed when it was
+   opened), a signal that came meanwhile ending the run only then; stages every
+   output from then on, so that a caught signal or a fatal end drops them, runs
+   a program's driver, then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */
