@@ -367,7 +367,8 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 24, "16.000,-10000.000",
        u8"条件設定ファイル (QTVKNT.CAL) の 24 行目：b点 の座標 -10000.000 m が範囲 ±9999.000 m を外れています。"},
       {"QTVKNT.CAL", 26, "16.000,-10.000", nullptr}, /* b of width 0: front toe on the rear toe */
-      {"QTVKNT.CAL", 7, "3.000,3.000", nullptr}, /* a cuts the crown */
+      {"QTVKNT.CAL", 7, "3.000,3.000", nullptr, nullptr, false, /* a cuts the crown, its toes moved with it */
+       {{"QTVKNT.CAL", 8, "1.000,3.000"}, {"QTVKNT.CAL", 9, "15.000,3.000"}}},
       {"QTVBLK.CAL", 116, "0.000,1.000,1.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000", nullptr, "-8.500,-8.500,-9.300,-9.300,0.000,0.000,0.000,0.000,0.000,0.000"}, /* C clockwise from its top */
       /* caisson members that do not make its body: partitions of 0.3 across, a length of 10 */
       {"QTVBLK.CAL", 16, "14.000,1.000,0.500,0.300",
@@ -438,6 +439,22 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の反対側のフーチング先端の厚さ (1.000 m) がフーチングの厚さ tf (0.700 m) と一致しません。"},
       /* the outer face of the footing drawn sloping: its thickness at the edge is in doubt */
       {"QTVBLK.CAL", 35, "0.000,0.100,1.000,1.000,15.000,15.000,16.000,16.000,1.500,1.500", nullptr},
+      /* a plane's toes where the wall is: plane a raised to +4.00, the crown 2 m wide there */
+      {"QTVKNT.CAL", 7, "4.000,4.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の高さ (+2.000 m) と後趾の高さ (+2.000 m) が 7 行目の面の高さ +4.000 m と一致しません。"},
+      {"QTVKNT.CAL", 7, "4.000,4.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の x (1.000 m) と後趾の x (15.000 m) が、7 行目の高さ +4.000 m における 4～5 行目で 1 とした壁体の両端の x (1.000 m、3.000 m) と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "15.000,4.000"}}},
+      {"QTVKNT.CAL", 7, "4.000,4.000", nullptr, nullptr, false, /* the toes at the crown's ends */
+       {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "3.000,4.000"}}},
+      {"QTVKNT.CAL", 26, "1.000,-10.000", /* the front toe 1 m in from the footing's edge */
+       u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の x (1.000 m) と後趾の x (16.000 m) が、25 行目の高さ -10.000 m における 22～23 行目で 1 とした壁体の両端の x (0.000 m、16.000 m) と一致しません。"},
+      {"QTVKNT.CAL", 26, "-0.001,-10.001", nullptr}, /* 1 mm off: as the front end rounds */
+      {"QTVKNT.CAL", 26, "0.000,-9.300", /* the toes on the footing's top, 0.7 m above the plane */
+       u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の高さ (-9.300 m) と後趾の高さ (-9.300 m) が 25 行目の面の高さ -10.000 m と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 27, "16.000,-9.300"}}},
+      {"QTVKNT.CAL", 8, "8.000,2.000", nullptr, nullptr, false, /* toes that coincide: a of no width, no uplift */
+       {{"QTVKNT.CAL", 9, "8.000,2.000"}}},
   };
   for (const auto &c : cs) {
     if (c.dv && !dv)
