@@ -598,6 +598,63 @@ static bool reach(int i, double z)
   return false;
 }
 
+/* f(x) where part b's outline meets the level z (0.0001), its vertices as one closed
+   line as the water line takes them: a vertex on z, or the crossing of an edge
+   through it */
+template <class F> static void cut_each(int b, double z, F f)
+{
+  int first = 0, end = 0;
+  blk_vrng(b, &first, &end);
+  for (int v = first; v < end; ++v) {
+    double x1, y1, x2, y2;
+    blk_vtx(b, v, &x1, &y1);
+    blk_vtx(b, v + 1 < end ? v + 1 : first, &x2, &y2);
+    bool on1 = fabs(y1 - z) < 0.0001, on2 = fabs(y2 - z) < 0.0001;
+    if (on1)
+      f(x1); /* an edge lying on z gives both its ends, the next one starting at its end */
+    else if (!on2 && (y1 < z) != (y2 < z))
+      f(x1 + (z - y1) * (x2 - x1) / (y2 - y1));
+  }
+}
+
+/* the seaward and landward ends of the section of plane i's parts at the level z:
+   false when no part reaches it */
+static bool sec_ends(int i, double z, double *lo, double *hi)
+{
+  bool any = false;
+  for (int b = 0; b < 20; b++) {
+    if (knt[i].on[b] == 0 || blk[b].kind < 0)
+      continue;
+    cut_each(b, z, [&](double x) {
+      *lo = any && *lo < x ? *lo : x;
+      *hi = any && *hi > x ? *hi : x;
+      any = true;
+    });
+  }
+  return any;
+}
+
+/* the toes of plane i stand at the ends of the wall on it, at its level: the uplift
+   acts between them and the drawings put it there. A plane of no width has no
+   uplift, its toes wherever they coincide */
+static void toe_fit(int i)
+{
+  const knt_rec &k = knt[i];
+  double z = k.pz[0], lo, hi;
+  if (knt_zw(i) || !sec_ends(i, z, &lo, &hi))
+    return;
+  char nm[32];
+  knt_pnm(nm, sizeof nm, i);
+  if (!mm_eq(k.front[1], z) || !mm_eq(k.rear[1], z))
+    err_endf("条件設定ファイル (%s) の %d～%d 行目：%s の前趾の高さ (%+.3f m) と後趾の高さ (%+.3f m) が %d 行目の面の高さ %+.3f m "
+             "と一致しません。",
+             knt_fn, 18 * i + 8, 18 * i + 9, nm, k.front[1], k.rear[1], 18 * i + 7, z);
+  if (!mm_eq(k.front[0], lo) || !mm_eq(k.rear[0], hi))
+    err_endf("条件設定ファイル (%s) の %d～%d 行目：%s の前趾の x (%.3f m) と後趾の x (%.3f m) が、%d 行目の高さ %+.3f m における "
+             "%d～%d 行目で 1 とした壁体の両端の x (%.3f m、%.3f m) と一致しません。",
+             knt_fn, 18 * i + 8, 18 * i + 9, nm, k.front[0], k.rear[0], 18 * i + 7, z, 18 * i + 4, 18 * i + 5, lo, hi);
+}
+
 /* a plane stands where its parts are, in each pattern; the base width of the wall
    base, the last plane, is read from the vertices of its parts at its level. The
    toes bound the uplift, front to rear */
@@ -639,4 +696,6 @@ void blk_fit()
       err_endf("条件設定ファイル (%s) の %d 行目：最後の検討面 %s の高さ %+.3f m が壁体底面の高さ %+.3f m と一致しません。",
                knt_fn, 18 * i + 7, knt_pnm(nm, sizeof nm, i), knt[i].pz[p], lo);
     }
+  for (int j = 0; j < nknt; j++) /* toes on a plane that stands where it should */
+    toe_fit(j);
 }

@@ -5,14 +5,19 @@
 
 #include "common/blk.h"
 #include "common/frame.h"
+#include "common/rpt.h"
 
 static const char cs_fn[] = "QTVBLK.CAL";
 
 /* lines of a caisson or cellular-block group after its kind line */
-enum { CS_DIM = 12, CS_W = 16, CS_FILL = 27 };
+enum { CS_DIM = 12, CS_W = 16, CS_FILL = 27, CS_OX = 32, CS_OY = 47 };
 
 static const double sum_tol = 0.005; /* a chain of members as the front end rounds them */
 static const double fit_tol = 0.0005; /* one member against another: below the file's grid */
+
+/* a and b further apart than tol: the micron spares a difference of exactly tol
+   the rounding of its decimal figures */
+static bool off(double a, double b, double tol) { return std::fabs(a - b) > tol + 1e-6; }
 
 /* a member of row r, column c of cs_dim that the weight takes as a size */
 struct cs_mem {
@@ -60,7 +65,7 @@ static void sum_chk(int b, int ln, int d)
   double s = 2 * side + (n - 1) * part;
   for (int j = 0; j < n; j++)
     s += k.cs_w[d][j];
-  if (std::fabs(s - body) > sum_tol)
+  if (off(s, body, sum_tol))
     err_endf("条件設定ファイル (%s) の %d 行目と %d 行目：%s (%c:%s) の%s方向の側壁・隔壁とセル %d 個の計 (%.3f m) が%s "
              "(%.3f m) と一致しません。",
              cs_fn, ln + CS_DIM + 1 + d, ln + CS_W + d, blk_knm(b), 'A' + blk_ord[b], k.name, dir[d], n, s, out[d],
@@ -123,6 +128,102 @@ static void hch_chk(int b, int ln)
              k.cs_dim[1][1]);
 }
 
+/* the lines of the outline's x (first CS_OX) or levels (CS_OY) for nout points,
+   "35 行目" or "35～36 行目" */
+static const char *out_ln(char *buf, size_t n, int ln, int first, int nout)
+{
+  int a = ln + first, z = a + (nout - 1) / 10;
+  if (z > a)
+    rp_sn(buf, n, "%d～%d 行目", a, z);
+  else
+    rp_sn(buf, n, "%d 行目", a);
+  return buf;
+}
+
+/* the outline's box over its outer points (the cell lines follow them) */
+struct out_box {
+  double x0, x1, y0, y1;
+};
+
+static out_box box_of(int b)
+{
+  out_box o = {0.0, 0.0, 0.0, 0.0};
+  for (int v = 0; v < blk[b].nout; v++) {
+    double x, y;
+    blk_vtx(b, v, &x, &y);
+    if (v == 0 || x < o.x0) o.x0 = x;
+    if (v == 0 || x > o.x1) o.x1 = x;
+    if (v == 0 || y < o.y0) o.y0 = y;
+    if (v == 0 || y > o.y1) o.y1 = y;
+  }
+  return o;
+}
+
+/* the footing's thickness at its outer edge, x = ex, as the outline draws it: the
+   outer points there, one run along the outline standing on the lowest level y0 and
+   rising from it. Anything else (one point, two separate runs, an edge above the
+   base) leaves the thickness in doubt: false */
+static bool edge_tf(int b, double ex, double y0, double *tf)
+{
+  int n = blk[b].nout, at = 0, runs = 0;
+  double lo = 0.0, hi = 0.0;
+  bool prev = false;
+  for (int v = -1; v < n; v++) { /* -1: the last point, the neighbour of the first */
+    double x, y;
+    blk_vtx(b, v < 0 ? n - 1 : v, &x, &y);
+    bool on = !off(x, ex, fit_tol);
+    if (v >= 0 && on) {
+      lo = at == 0 || y < lo ? y : lo;
+      hi = at == 0 || y > hi ? y : hi;
+      at++;
+      runs += !prev; /* a run starts where the point before is off the edge */
+    }
+    prev = on;
+  }
+  if (at < 2 || runs != 1 || off(lo, y0, fit_tol))
+    return false;
+  *tf = hi - lo;
+  return true;
+}
+
+/* the outline against the members: the drawings, the wall's lowest level and the
+   width of each plane take the outline, the weight takes the members. Its height is
+   H, its width B with Bf for each side the footing shape puts a footing on, and a
+   footing whose outer edge the outline draws plainly is tf thick there. An outline
+   of no point draws nothing to compare (the dimension drawing refuses it) */
+static void out_chk(int b, int ln)
+{
+  static const char *const sd[2] = {"原点側", "反対側"};
+  const blk_rec &k = blk[b];
+  if (k.nout < 1)
+    return;
+  char lx[32], ly[32];
+  out_ln(lx, sizeof lx, ln, CS_OX, k.nout);
+  out_ln(ly, sizeof ly, ln, CS_OY, k.nout);
+  out_box o = box_of(b);
+  double H = k.cs_dim[0][0], B = k.cs_dim[1][0], Bf = k.cs_dim[1][1], tf = k.cs_dim[0][2];
+  if (off(o.y1 - o.y0, H, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の外形の高さ (%.3f m) が高さ H (%.3f m) と一致しません。",
+             cs_fn, ln + CS_DIM, ly, blk_knm(b), 'A' + blk_ord[b], k.name, o.y1 - o.y0, H);
+  /* the sides with a footing: the side of the origin (left) and the far side */
+  const bool ft[2] = {k.sub >= 1 && k.sub <= 4, k.sub == 1 || k.sub == 2 || k.sub == 6 || k.sub == 7};
+  int nf = ft[0] + ft[1];
+  double w = B + nf * Bf;
+  if (off(o.x1 - o.x0, w, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の外形の幅 (%.3f m) が幅 B とフーチングの幅 Bf %d 個の計 "
+             "(%.3f m) と一致しません（%d 行目のフーチング形状 %d）。",
+             cs_fn, ln + CS_DIM + 1, lx, blk_knm(b), 'A' + blk_ord[b], k.name, o.x1 - o.x0, nf, w, ln + 1, k.sub);
+  if (!(Bf > sum_tol)) /* a footing of no width is the body's own face */
+    return;
+  for (int s = 0; s < 2; s++) {
+    double e;
+    if (ft[s] && edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, &e) && off(e, tf, sum_tol))
+      err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sのフーチング先端の厚さ (%.3f m) がフーチングの"
+               "厚さ tf (%.3f m) と一致しません。",
+               cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
+  }
+}
+
 void cs_fit(int b)
 {
   int ln = blk_ln[b];
@@ -136,6 +237,7 @@ void cs_fit(int b)
     sum_chk(b, ln, d);
   fill_chk(b, ln);
   hch_chk(b, ln);
+  out_chk(b, ln);
 }
 
 void cs_used()

@@ -1,6 +1,7 @@
 /* knt.cpp: loader of the examination planes, qtvknt.cal */
 #include "common/knt.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "common/cur.h"
@@ -111,6 +112,12 @@ const char *knt_pnm(char *buf, size_t n, int i)
   else
     rp_sn(buf, n, "%s%d", pt_pfx, i + 1);
   return buf;
+}
+
+bool knt_zw(int i)
+{
+  const knt_rec &k = knt[i];
+  return fabs(k.front[0] - k.rear[0]) < 0.0001 && fabs(k.front[1] - k.rear[1]) < 0.0001;
 }
 
 void knt_chk(const bool part[20])

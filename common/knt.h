@@ -28,6 +28,10 @@ int knt_rd();
    naming the plane's marks */
 void knt_chk(const bool part[20]);
 
+/* the toes of plane i coincide (0.0001 each way): a plane of no width, on which no
+   uplift acts and whose toes need stand nowhere in particular */
+bool knt_zw(int i);
+
 /* the name of plane i as the tables and drawings spell it, without its level */
 const char *knt_pnm(char *buf, size_t n, int i);
 /* the name of plane i with its level in the current pattern, as the tables print it */

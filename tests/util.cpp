@@ -325,6 +325,7 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
     const char8_t *msg; /* nullptr: runs */
     const char *text2 = nullptr; /* of line + 12 */
     bool dv = false;             /* refused where the polygons are divided only */
+    std::vector<cal_ln> more = {}; /* lines changed with it */
   } cs[] = {
       {"QTVKNT.CAL", 22, "2,1,1,0,0,0,0,0,0,0",
        u8"条件設定ファイル (QTVKNT.CAL) の 22 行目：b点、1 番目の壁体の値 2 が範囲 0～1 を外れています。"},
@@ -366,7 +367,8 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 24, "16.000,-10000.000",
        u8"条件設定ファイル (QTVKNT.CAL) の 24 行目：b点 の座標 -10000.000 m が範囲 ±9999.000 m を外れています。"},
       {"QTVKNT.CAL", 26, "16.000,-10.000", nullptr}, /* b of width 0: front toe on the rear toe */
-      {"QTVKNT.CAL", 7, "3.000,3.000", nullptr}, /* a cuts the crown */
+      {"QTVKNT.CAL", 7, "3.000,3.000", nullptr, nullptr, false, /* a cuts the crown, its toes moved with it */
+       {{"QTVKNT.CAL", 8, "1.000,3.000"}, {"QTVKNT.CAL", 9, "15.000,3.000"}}},
       {"QTVBLK.CAL", 116, "0.000,1.000,1.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000", nullptr, "-8.500,-8.500,-9.300,-9.300,0.000,0.000,0.000,0.000,0.000,0.000"}, /* C clockwise from its top */
       /* caisson members that do not make its body: partitions of 0.3 across, a length of 10 */
       {"QTVBLK.CAL", 16, "14.000,1.000,0.500,0.300",
@@ -386,6 +388,73 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVBLK.CAL", 18, "0.000,5.000,0.000,0.000", nullptr}, /* no vertical haunch: the horizontal one is not weighed */
       {"QTVBLK.CAL", 18, "0.200,0.200,1.200,0.000",
        u8"条件設定ファイル (QTVBLK.CAL) の 18 行目と 16 行目：ケーソン (A:ケーソン) のフーチングハンチ (1.200 m) がフーチングの幅 Bf (1.000 m) を超えています。"},
+      /* the caisson's members against its outline (x on line 35, levels on line 50):
+         weighed 15 m high in an outline of 12 */
+      {"QTVBLK.CAL", 15, "15.000,0.800,0.700,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 50 行目：ケーソン (A:ケーソン) の外形の高さ (12.000 m) が高さ H (15.000 m) と一致しません。"},
+      /* 12.50 m high with the outline, its cell lines, the crown and plane a raised with it */
+      {"QTVBLK.CAL", 15, "12.500,0.800,0.700,0.000", nullptr, nullptr, false,
+       {{"QTVBLK.CAL", 50, "-10.000,-9.300,-9.300,2.500,2.500,-9.300,-9.300,-10.000,2.500,-9.000"},
+        {"QTVBLK.CAL", 51, "-9.200,-9.200,-9.000,2.500,2.500,-9.000,-9.200,-9.200,-9.000,2.500"},
+        {"QTVBLK.CAL", 52, "2.500,-9.000,-9.200,-9.200,-9.000,2.500,2.500,-9.000,-9.200,-9.200"},
+        {"QTVBLK.CAL", 53, "-9.000,2.500,1.500,1.500,1.500,1.500,1.500,1.500,1.500,1.500"},
+        {"QTVBLK.CAL", 71, "2.500"},
+        {"QTVKNT.CAL", 7, "2.500,2.500"},
+        {"QTVKNT.CAL", 8, "1.000,2.500"},
+        {"QTVKNT.CAL", 9, "15.000,2.500"}}},
+      {"QTVBLK.CAL", 15, "12.004,0.800,0.700,0.000", nullptr}, /* 4 mm: as the front end rounds */
+      /* 16 m of body and cells where the outline draws 14 between the footings */
+      {"QTVBLK.CAL", 16, "16.000,1.000,0.500,0.200",
+       u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.000 m) が幅 B とフーチングの幅 Bf 2 個の計 (18.000 m) と一致しません（4 行目のフーチング形状 1）。",
+       nullptr, false, {{"QTVBLK.CAL", 19, "3.600,3.600,3.600,3.600,0.000,0.000,0.000,0.000"}}},
+      {"QTVBLK.CAL", 16, "16.000,1.000,0.500,0.200", nullptr, nullptr, false, /* the outline and plane b widened with it */
+       {{"QTVBLK.CAL", 19, "3.600,3.600,3.600,3.600,0.000,0.000,0.000,0.000"},
+        {"QTVBLK.CAL", 35, "0.000,0.000,1.000,1.000,17.000,17.000,18.000,18.000,1.500,1.500"},
+        {"QTVKNT.CAL", 27, "18.000,-10.000"}}},
+      /* footings 2 m wide where they are drawn 1 m */
+      {"QTVBLK.CAL", 16, "14.000,2.000,0.500,0.200",
+       u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.000 m) が幅 B とフーチングの幅 Bf 2 個の計 (18.000 m) と一致しません（4 行目のフーチング形状 1）。"},
+      {"QTVBLK.CAL", 16, "14.000,1.500,0.500,0.200", nullptr, nullptr, false, /* 1.50 m drawn, the origin and plane b moved out */
+       {{"QTVBLK.CAL", 7, "-0.500"},
+        {"QTVBLK.CAL", 35, "-0.500,-0.500,1.000,1.000,15.000,15.000,16.500,16.500,1.500,1.500"},
+        {"QTVKNT.CAL", 26, "-0.500,-10.000"},
+        {"QTVKNT.CAL", 27, "16.500,-10.000"}}},
+      /* a footing on the side of the origin only, both drawn */
+      {"QTVBLK.CAL", 4, "3",
+       u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.000 m) が幅 B とフーチングの幅 Bf 1 個の計 (15.000 m) と一致しません（4 行目のフーチング形状 3）。"},
+      /* a footing on the far side only, drawn so: the body from the origin at x 1.00 */
+      {"QTVBLK.CAL", 4, "6", nullptr, nullptr, false,
+       {{"QTVBLK.CAL", 7, "1.000"},
+        {"QTVBLK.CAL", 35, "1.000,1.000,1.000,15.000,15.000,16.000,16.000,8.000,1.500,1.500"},
+        {"QTVBLK.CAL", 50, "-10.000,-4.000,2.000,2.000,-9.300,-9.300,-10.000,-10.000,2.000,-9.000"},
+        {"QTVKNT.CAL", 26, "1.000,-10.000"}}},
+      /* footings weighed 1.00 m thick, drawn 0.70 */
+      {"QTVBLK.CAL", 15, "12.000,0.800,1.000,0.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側のフーチング先端の厚さ (0.700 m) がフーチングの厚さ tf (1.000 m) と一致しません。"},
+      {"QTVBLK.CAL", 15, "12.000,0.800,1.000,0.000", nullptr, nullptr, false, /* drawn 1.00, the foot block on it */
+       {{"QTVBLK.CAL", 50, "-10.000,-9.000,-9.000,2.000,2.000,-9.000,-9.000,-10.000,2.000,-9.000"},
+        {"QTVBLK.CAL", 108, "-9.000"},
+        {"QTVBLK.CAL", 128, "-9.000,-8.200,-8.200,-9.000,0.000,0.000,0.000,0.000,0.000,0.000"}}},
+      {"QTVBLK.CAL", 50, "-10.000,-9.300,-9.300,2.000,2.000,-9.000,-9.000,-10.000,2.000,-9.000", /* the far one drawn 1.00 */
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の反対側のフーチング先端の厚さ (1.000 m) がフーチングの厚さ tf (0.700 m) と一致しません。"},
+      /* the outer face of the footing drawn sloping: its thickness at the edge is in doubt */
+      {"QTVBLK.CAL", 35, "0.000,0.100,1.000,1.000,15.000,15.000,16.000,16.000,1.500,1.500", nullptr},
+      /* a plane's toes where the wall is: plane a raised to +4.00, the crown 2 m wide there */
+      {"QTVKNT.CAL", 7, "4.000,4.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の高さ (+2.000 m) と後趾の高さ (+2.000 m) が 7 行目の面の高さ +4.000 m と一致しません。"},
+      {"QTVKNT.CAL", 7, "4.000,4.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の x (1.000 m) と後趾の x (15.000 m) が、7 行目の高さ +4.000 m における 4～5 行目で 1 とした壁体の両端の x (1.000 m、3.000 m) と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "15.000,4.000"}}},
+      {"QTVKNT.CAL", 7, "4.000,4.000", nullptr, nullptr, false, /* the toes at the crown's ends */
+       {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "3.000,4.000"}}},
+      {"QTVKNT.CAL", 26, "1.000,-10.000", /* the front toe 1 m in from the footing's edge */
+       u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の x (1.000 m) と後趾の x (16.000 m) が、25 行目の高さ -10.000 m における 22～23 行目で 1 とした壁体の両端の x (0.000 m、16.000 m) と一致しません。"},
+      {"QTVKNT.CAL", 26, "-0.001,-10.001", nullptr}, /* 1 mm off: as the front end rounds */
+      {"QTVKNT.CAL", 26, "0.000,-9.300", /* the toes on the footing's top, 0.7 m above the plane */
+       u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の高さ (-9.300 m) と後趾の高さ (-9.300 m) が 25 行目の面の高さ -10.000 m と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 27, "16.000,-9.300"}}},
+      {"QTVKNT.CAL", 8, "8.000,2.000", nullptr, nullptr, false, /* toes that coincide: a of no width, no uplift */
+       {{"QTVKNT.CAL", 9, "8.000,2.000"}}},
   };
   for (const auto &c : cs) {
     if (c.dv && !dv)
@@ -398,6 +467,8 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
     set_line(c.file, c.line, c.text);
     if (c.text2)
       set_line(c.file, c.line + 12, c.text2);
+    for (const cal_ln &m : c.more)
+      set_line(m.file, m.line, m.text);
     run_res r = run_exe(exe);
     if (!c.msg) {
       EXPECT_EQ(r.code, 0) << r.err;

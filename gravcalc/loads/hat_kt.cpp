@@ -1,7 +1,6 @@
 /* hat_kt.cpp: wave-pressure stage entry and the harbour-standard dispatch */
 #include "gravcalc/loads/hat_kt.h"
 
-#include <cmath>
 
 #include "common/cur.h"
 #include "common/frame.h"
@@ -77,11 +76,8 @@ int hat_kt()
   rp_sn(title, sizeof title, cur_case == 0 ? "波　　圧　[%-8s]%s" : "動 水 圧　[%-8s]%s",
            tide_nm[cur_tide], case_nm[cur_k]);
   FILE *fp = pdt_open(own, title);
-  for (int i = 0; i < nknt; i++) {
-    const knt_rec &k = knt[i];
-    bool zw = std::fabs(k.front[0] - k.rear[0]) < 0.0001 && std::fabs(k.front[1] - k.rear[1]) < 0.0001;
-    ha[i].zerow = zw ? 1.0 : 0.0;
-  }
+  for (int i = 0; i < nknt; i++)
+    ha[i].zerow = knt_zw(i) ? 1.0 : 0.0;
   int rc;
   if (kijun == 1) {
     rc = hat_kow(fp);

@@ -104,13 +104,15 @@ TEST_F(Caisdim, NoCaissonWritesNothing)
    wall would read side-outline point -1; a cell without width would draw its
    partition walls on top of each other; cells longer than the caisson would draw
    past its end; no outline leaves no scale; an outline beyond +-9999 m would be
-   drawn as a speck */
+   drawn as a speck; members that disagree with the outline would be drawn with
+   figures of another caisson. Beside them the same members drawn as given run */
 TEST_F(Caisdim, BrokenCaissonIsFatal)
 {
   struct bcase {
     int line; /* of QTVBLK.CAL, 1-based */
     const char *val;
-    const char8_t *msg;
+    const char8_t *msg; /* nullptr: runs */
+    std::vector<std::pair<int, const char *>> more = {}; /* lines changed with it */
   };
   const bcase cs[] = {
       {14, "0", u8"error: 条件設定ファイル (QTVBLK.CAL) の 13～14 行目：ケーソン (A:ケーソン) のセル数 (4 x 0) が範囲外です。\n"},
@@ -122,6 +124,19 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
        u8"error: 条件設定ファイル (QTVBLK.CAL) の 3～65 行目：壁体 A の点 (12000.000, -10.000) が座標の範囲 ±9999.000 m を外れています。\n"}, /* the section view would start its search beside it */
       {17, "10.000,0.500,0.200,0.000", /* a length of 10 m with 18.2 m of cells */
        u8"error: 条件設定ファイル (QTVBLK.CAL) の 17 行目と 20 行目：ケーソン (A:ケーソン) の縦断方向の側壁・隔壁とセル 5 個の計 (20.000 m) が長さ L (10.000 m) と一致しません。\n"},
+      {15, "15.000,0.800,0.700,0.000", /* 15 m high in an outline of 12 */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 15 行目と 50 行目：ケーソン (A:ケーソン) の外形の高さ (12.000 m) が高さ H (15.000 m) と一致しません。\n"},
+      {15, "13.000,0.800,0.700,0.000", nullptr, /* the outline 13 m high from its base */
+       {{50, "-11.000,-10.300,-10.300,2.000,2.000,-10.300,-10.300,-11.000,2.000,-9.000"}}},
+      {4, "7", /* a footing on the far side only, both drawn */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.000 m) が幅 B とフーチングの幅 Bf 1 個の計 (15.000 m) と一致しません（4 行目のフーチング形状 7）。\n"},
+      {4, "7", nullptr, /* drawn so, the body from x 1.00 */
+       {{35, "1.000,1.000,1.000,15.000,15.000,16.000,16.000,8.000,1.500,1.500"},
+        {50, "-10.000,-4.000,2.000,2.000,-9.300,-9.300,-10.000,-10.000,2.000,-9.000"}}},
+      {15, "12.000,0.800,0.500,0.000", /* footings weighed 0.50 thick, drawn 0.70 */
+       u8"error: 条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側のフーチング先端の厚さ (0.700 m) がフーチングの厚さ tf (0.500 m) と一致しません。\n"},
+      {15, "12.000,0.800,0.500,0.000", nullptr, /* drawn 0.50 */
+       {{50, "-10.000,-9.500,-9.500,2.000,2.000,-9.500,-9.500,-10.000,2.000,-9.000"}}},
   };
   for (const bcase &c : cs) {
     SCOPED_TRACE(c.line);
@@ -130,8 +145,16 @@ TEST_F(Caisdim, BrokenCaissonIsFatal)
     copy_example("caisson-breakwater");
     std::vector<std::string> l = cal_lines("QTVBLK.CAL");
     l[c.line - 1] = c.val;
+    for (const auto &[ln, v] : c.more)
+      l[ln - 1] = v;
     wr_lines("QTVBLK.CAL", l);
     run_res r = run_exe(CAISDIM_EXE);
+    if (!c.msg) {
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_EQ(rd_file("mode.flg"), "0\r\n");
+      EXPECT_TRUE(fs::exists("QTVKESON.PDT"));
+      continue;
+    }
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, U8(c.msg));
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");

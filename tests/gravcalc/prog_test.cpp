@@ -283,6 +283,7 @@ TEST_F(Gravcalc, PolygonOfEveryVertexTheFileAllowsIsDivided)
     set_line("QTVBLK.CAL", 78 + l, xs);
     set_line("QTVBLK.CAL", 90 + l, ys);
   }
+  set_line("QTVKNT.CAL", 9, "14.800,2.000"); /* the crown now ends at 14.80, and plane a's rear toe with it */
   for (const char *exe : {GRAVCALC_EXE, BLOCKDIV_EXE}) {
     run_res r = run_exe(exe);
     EXPECT_EQ(r.code, 0) << exe << r.err;

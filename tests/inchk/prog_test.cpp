@@ -75,6 +75,12 @@ TEST_F(InchkRun, FootingOnTheFarSide)
     for (const auto &e : fs::directory_iterator(EXAMPLES_DIR "/caisson-breakwater"))
       fs::copy_file(e.path(), e.path().filename());
     set_line("QTVBLK.CAL", 4, sub);
+    /* the footing on the side of the origin goes from the outline, the body keeps its
+       place from x 1.00 and so does the front toe of plane b */
+    set_line("QTVBLK.CAL", 7, "1.000");
+    set_line("QTVBLK.CAL", 35, "1.000,1.000,1.000,15.000,15.000,16.000,16.000,8.000,1.500,1.500");
+    set_line("QTVBLK.CAL", 50, "-10.000,-4.000,2.000,2.000,-9.300,-9.300,-10.000,-10.000,2.000,-9.000");
+    set_line("QTVKNT.CAL", 26, "1.000,-10.000");
     run_res r = run_exe(INCHK_EXE);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(rd_file("QTVZINDT.PDT").find(std::string("$1  QTR_BKS0.PFM\r\n00  Aブロック\r\n01  《ケーソン》\r\n02  ") +
