@@ -6,6 +6,8 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -54,33 +56,65 @@ static void sig_mask(int how)
   sigprocmask(how, &ss, nullptr);
 }
 
+/* "caption: text" of the signal's message, made before any signal can come */
+static char sig_ln[end_sig_n][160];
+
+/* the ending signal that came while they were held back: its index, else -1 */
+static int sig_due()
+{
+  sigset_t ss;
+  if (sigpending(&ss) != 0)
+    return -1;
+  for (size_t i = 0; i < end_sig_n; ++i)
+    if (sigismember(&ss, end_sigs[i]) == 1)
+      return (int)i;
+  return -1;
+}
+
+static void wr_msg(const std::string &name, const char *what)
+{
+  std::string msg = "ファイル (" + name + ") " + what;
+  msg_box(msg.c_str(), err_cap);
+}
+
+/* every output in place and the 0 written, or, failing either, every output
+   back as it was and what stopped it said (*said: the flag's own failure) */
+static bool out_put(bool *said)
+{
+  std::string bad = plat_commit();
+  int sg = bad.empty() ? sig_due() : -1; /* one that came during the commit ends the run as one before it */
+  if (bad.empty() && sg < 0 && flg_put(0, false)) {
+    plat_keep(); /* the 0 stands: what the outputs replaced can go */
+    return true;
+  }
+  std::string left = plat_undo(); /* the 0 belongs to the commit: without it the outputs go back */
+  if (!bad.empty())
+    wr_msg(bad, "に書き込めません。");
+  else if (sg >= 0)
+    fputs(sig_ln[sg], stderr);
+  else
+    msg_box(flg_msg, err_cap);
+  *said = bad.empty() && sg < 0;
+  if (!left.empty())
+    wr_msg(left, "を元に戻せません。");
+  return false;
+}
+
 void end_flg(int status)
 {
   sig_mask(SIG_BLOCK); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
-  if (status == 0 && bad.empty())
-    bad = plat_commit(); /* every output in place or, failing one, none */
-  else
-    plat_discard(); /* the folder stays as the previous run left it */
   if (status == 0 && !bad.empty()) {
-    std::string msg = "ファイル (" + bad + ") に書き込めません。";
-    msg_box(msg.c_str(), err_cap);
+    wr_msg(bad, "に書き込めません。");
     status = -1;
   }
-  if (status == 0 && flg_put(0, false)) {
-    plat_keep(); /* the 0 stands: what the outputs replaced can go */
+  bool said = false;
+  if (status == 0 && out_put(&said))
     exit(0);
-  }
-  if (status == 0) { /* the 0 belongs to the commit: without it the outputs go back */
-    plat_undo();
+  if (status != 0)
+    plat_discard(); /* the folder stays as the previous run left it */
+  if (!flg_put(-1, status == 0) && !said) /* after a commit undone, the flag goes where -1 cannot be written */
     msg_box(flg_msg, err_cap);
-    flg_put(-1, true); /* or no flag at all */
-    exit(1);
-  }
-  if (!flg_put(status, false)) {
-    msg_box(flg_msg, err_cap);
-    exit(1);
-  }
   exit(1);
 }
 
@@ -98,9 +132,6 @@ int pre_ini()
   plat_reset(); /* a run lists its folders afresh */
   return 0;
 }
-
-/* "caption: text" of the signal's message, made before any signal can come */
-static char sig_ln[end_sig_n][160];
 
 static void sig_end(int sig)
 {
@@ -129,12 +160,42 @@ static void sig_set()
   }
 }
 
+/* memory held back from the start: a run that finds none left frees it to
+   say so, drop its outputs and write its -1 */
+static void *mem_spare;
+
+/* an exception no stage catches (memory that cannot be had, mostly) ends the
+   run as a refusal does, not by an abort that would leave the staged files
+   and, before the start's -1, an earlier run's 0 */
+[[noreturn]] static void term_end()
+{
+  static bool again; /* the end itself failed: only what cannot fail */
+  free(mem_spare);
+  mem_spare = nullptr;
+  if (!again) {
+    again = true;
+    bool mem = false;
+    try {
+      if (std::exception_ptr ep = std::current_exception())
+        std::rethrow_exception(ep);
+    } catch (const std::bad_alloc &) {
+      mem = true;
+    } catch (...) {
+    }
+    err_end(mem ? "メモリーが確保できません" : "実行を続けられません。");
+  }
+  plat_discard_sig();
+  _exit(1);
+}
+
 void run_prog(int (*drv)())
 {
   /* the signals wait until the flag says -1: one that came earlier would
      leave an earlier run's 0 */
   sig_mask(SIG_BLOCK);
   signal(SIGXFSZ, SIG_IGN);
+  std::set_terminate(term_end);
+  mem_spare = malloc(256 << 10); /* above the size glibc maps apart: freed, it goes back whole */
   sig_set();
   if (!flg_put(-1, true)) { /* a run cut short must not leave an earlier run's 0 */
     msg_box(flg_msg, err_cap);

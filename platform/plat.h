@@ -58,16 +58,19 @@ std::string plat_close_all();
    until then it is written under a hidden name beside it (".~gw", the process
    id, '-', a number), read back from there, and listed as the run left it.
    Staged files of a run that was killed are removed when their folder is first
-   listed.  plat_commit puts every file in place, each in one step (a file that
-   stood there keeps its permission bits), and keeps what it replaced or removed
-   under hidden names: plat_keep then lets them go (the commit stands), plat_undo
-   puts every one back and removes what the commit added.  A commit that cannot
-   put a file in place undoes itself and gives that file's name, else "".
+   listed.  plat_commit puts every file in place, each in one step (the file
+   takes the permission bits of the one it replaces), and keeps what it
+   replaced or removed under hidden names; it gives the name of the first file
+   it could not put in place (the ones before it stay in place), else "".
+   plat_keep then lets the kept files go (the commit stands); plat_undo puts
+   every one back, removes what the commit added and drops the staged files,
+   and gives the name of the first file it could not put back (its old content
+   then stays under its hidden name until the next run), else "".
    plat_discard drops the staged files.  Each of them ends the staging */
 void plat_stage(bool on);
 std::string plat_commit();
 void plat_keep();
-void plat_undo();
+std::string plat_undo();
 void plat_discard();
 /* for a signal handler: true when the staging is changing, and the signal is
    raised again once it is done; plat_discard_sig drops the staged files using

@@ -1,4 +1,5 @@
 /* stage.cpp: the outputs of a run, staged beside their files and put in place all together or not at all */
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -12,13 +13,15 @@
 
 /* one file the run changed, by its path on this machine: the staged copy
    (tmp, "" when the run removed the file), the name as the run gave it (for
-   messages), where the commit puts it (a link's target, else the path), and
-   whether a file stood there when the run first changed it.  During a commit:
+   messages), where the commit puts it (a link's target, else the path),
+   whether a file stood there when the run first changed it and its permission
+   bits (-1 when none stood there), which the run's file takes.  During a commit:
    how the file went in place (done) and where the file it replaced is kept
    until the commit stands (old) */
 struct stg_ent {
   std::string tmp, nm, dst;
   bool had = false;
+  int mode = -1;
   char done = 0; /* 'x' exchanged, 'h' the old one held by a link, 'a' added, 'd' removed */
   std::string old;
 };
@@ -33,6 +36,14 @@ static std::unordered_map<std::string, stg_ent> &stg_tab()
 static std::vector<stg_ent *> &stg_done()
 {
   static std::vector<stg_ent *> v;
+  return v;
+}
+
+/* the files a commit could not put back, under their staged names: no listing
+   of this run takes them for leftovers; the next run removes them */
+static std::vector<std::string> &stg_kept()
+{
+  static std::vector<std::string> v;
   return v;
 }
 
@@ -72,7 +83,7 @@ bool stg_own(const std::string &leaf)
   for (const auto &[path, e] : stg_tab())
     if (ends(e.tmp) || ends(e.old))
       return true;
-  return false;
+  return std::any_of(stg_kept().begin(), stg_kept().end(), ends);
 }
 
 void stg_over(const std::string &key, dir_ls &ls)
@@ -159,9 +170,9 @@ static bool stg_copy(const std::string &from, const std::string &to)
   return ok;
 }
 
-/* the entry of path, made when the run first changes it (lnk: the path may be
-   a link; had: a file stands there) */
-static stg_ent &stg_get(const std::string &path, const char *name, bool had, bool lnk = true)
+/* the entry of path, made when the run first changes it (mode: the permission
+   bits of the file that stands there, -1 when none does; lnk: the path may be a link) */
+static stg_ent &stg_get(const std::string &path, const char *name, int mode, bool lnk = true)
 {
   auto it = stg_tab().find(path);
   if (it != stg_tab().end())
@@ -169,19 +180,25 @@ static stg_ent &stg_get(const std::string &path, const char *name, bool had, boo
   stg_ent &e = stg_tab()[path];
   e.nm = name;
   e.dst = lnk ? stg_dst(path) : path;
-  e.had = had;
+  e.had = mode >= 0;
+  e.mode = mode;
   return e;
 }
 
-/* does the file exist as the run sees it; its entry when it has one */
-static bool stg_sees(const std::string &path, const stg_ent **e)
+/* does the file exist as the run sees it; its entry when it has one, else
+   its permission bits in *mode */
+static bool stg_sees(const std::string &path, const stg_ent **e, int *mode)
 {
   auto it = stg_tab().find(path);
   *e = it == stg_tab().end() ? nullptr : &it->second;
+  *mode = -1;
   if (*e)
     return !(*e)->tmp.empty();
   struct stat st;
-  return stat(path.c_str(), &st) == 0;
+  if (stat(path.c_str(), &st) != 0)
+    return false;
+  *mode = st.st_mode & 07777;
+  return true;
 }
 
 /* may this process write the file: its owner with the owner's write bit can,
@@ -206,18 +223,19 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
   if (!e0 && has && !stg_may(path, mode, uid)) /* a read-only file stays refused, as it was */
     return nullptr;
   stg_hold h;
-  stg_ent &e = stg_get(path, name, is, lnk);
+  stg_ent &e = stg_get(path, name, is ? (int)(mode & 07777) : -1, lnk);
   bool fresh = e.tmp.empty();
   if (fresh)
     e.tmp = stg_new(e.dst);
-  if (fresh && keep && has && !stg_copy(path, e.tmp)) {
+  bool copied = fresh && keep && has; /* the copy has the bits of what it copies */
+  if (copied && !stg_copy(path, e.tmp)) {
     int err = errno;
     e.tmp.clear();
     errno = err;
     return nullptr;
   }
   FILE *fp = fopen(e.tmp.c_str(), bm.c_str());
-  if (fp && fresh && !keep && has && !stg_mode(fp, mode)) {
+  if (fp && fresh && !copied && e.mode >= 0 && !stg_mode(fp, e.mode)) { /* also made anew after a removal */
     int err = errno;
     fclose(fp);
     fp = nullptr;
@@ -251,34 +269,37 @@ bool stg_read(const std::string &path, const std::string &bm, FILE **fp)
 int stg_remove(const std::string &path, const char *name)
 {
   const stg_ent *e0;
-  if (!stg_sees(path, &e0)) {
+  int mode;
+  if (!stg_sees(path, &e0, &mode)) {
     errno = ENOENT;
     return -1;
   }
   stg_hold h;
-  stg_ent &e = stg_get(path, name, true, false); /* a link goes, not what it points to */
+  stg_ent &e = stg_get(path, name, mode, false); /* a link goes, not what it points to */
   if (!e.tmp.empty())
     unlink(e.tmp.c_str());
   e.tmp.clear();
   return 0;
 }
 
-/* a rename the run makes: the content of from becomes the staged copy of to */
+/* a rename the run makes: the content of from becomes the staged copy of to,
+   with the permission bits of the file it replaces */
 int stg_rename(const std::string &src, const char *from, const std::string &dst, const char *to)
 {
   const stg_ent *e0;
-  if (!stg_sees(src, &e0)) {
+  int smode, dmode;
+  if (!stg_sees(src, &e0, &smode)) {
     errno = ENOENT;
     return -1;
   }
   if (src == dst)
     return 0;
   stg_hold h;
+  const stg_ent *d0;
+  bool is = stg_sees(dst, &d0, &dmode);
   struct stat st;
-  bool had = stg_tab().count(dst) || lstat(dst.c_str(), &st) == 0;
-  stg_ent &d = stg_get(dst, to, had);
-  /* the file it replaces, as the run sees it, gives its permission bits */
-  bool was = stat(d.tmp.empty() ? dst.c_str() : d.tmp.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  stg_ent &d = stg_get(dst, to, dmode);
+  d.had = d.had || (!d0 && !is && lstat(dst.c_str(), &st) == 0); /* a link that leads nowhere */
   std::string tmp = d.tmp.empty() ? stg_new(d.dst) : d.tmp;
   int r = e0 ? rename(e0->tmp.c_str(), tmp.c_str()) : stg_copy(src, tmp) ? 0 : -1;
   if (r != 0) {
@@ -287,8 +308,8 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     return -1;
   }
   d.tmp = tmp;
-  stg_get(src, from, true, false).tmp.clear(); /* no staged copy: removed at the commit */
-  return was ? chmod(tmp.c_str(), st.st_mode & 07777) : 0;
+  stg_get(src, from, smode, false).tmp.clear(); /* no staged copy: removed at the commit */
+  return d.mode >= 0 ? chmod(tmp.c_str(), d.mode) : 0;
 }
 
 void plat_stage(bool on)
@@ -320,12 +341,15 @@ static bool stg_beside(stg_ent &e)
     return false;
   }
   e.tmp.clear();
-  e.old = held || moved ? old : "";
+  if (held || moved)
+    e.old = std::move(old);
   e.done = held || moved ? 'h' : 'a';
   return true;
 }
 
-/* e's file in place, what stood there kept under a staged name; false with errno set */
+/* e's file in place, what stood there kept under a staged name; false with errno set.
+   Nothing is allocated once the file system has changed, so that a run out of
+   memory cannot leave a change the commit does not know of */
 static bool stg_put(stg_ent &e)
 {
   const char *tmp = e.tmp.c_str(), *dst = e.dst.c_str();
@@ -333,13 +357,13 @@ static bool stg_put(stg_ent &e)
     std::string old = stg_new(e.dst);
     if (rename(dst, old.c_str()) != 0)
       return errno == ENOENT;
-    e.old = old;
+    e.old = std::move(old);
     e.done = 'd';
     return true;
   }
   if (e.had) {
     if (renameat2(AT_FDCWD, tmp, AT_FDCWD, dst, RENAME_EXCHANGE) == 0) {
-      e.old = e.tmp; /* the old file now has the staged name */
+      std::swap(e.old, e.tmp); /* the old file now has the staged name */
       e.done = 'x';
       return true;
     }
@@ -361,21 +385,23 @@ static bool stg_put(stg_ent &e)
   return stg_put(e);
 }
 
-/* what stg_put did, undone */
+/* what stg_put did, undone; a file that did not take its place by the exchange
+   back is put back by a rename over the run's, the call a file system is likeliest to take */
 static bool stg_back(stg_ent &e)
 {
   const char *dst = e.dst.c_str();
   bool ok = true;
-  if (e.done == 'x') /* the run's file back to its staged name, dropped with it */
-    ok = renameat2(AT_FDCWD, e.tmp.c_str(), AT_FDCWD, dst, RENAME_EXCHANGE) == 0;
-  else if (e.done == 'a')
+  if (e.done == 'x' && renameat2(AT_FDCWD, e.old.c_str(), AT_FDCWD, dst, RENAME_EXCHANGE) == 0) {
+    std::swap(e.old, e.tmp); /* the run's file back under its staged name, dropped with it */
+  } else if (e.done == 'a') {
     ok = unlink(dst) == 0;
-  else if (e.done == 'h' || e.done == 'd')
+  } else if (e.done != 0) { /* 'x' too when its exchange back failed: the old file over the run's */
     ok = rename(e.old.c_str(), dst) == 0;
-  if (ok) {
-    e.old.clear();
-    e.done = 0;
+    if (ok)
+      e.old.clear();
   }
+  if (ok)
+    e.done = 0;
   return ok;
 }
 
@@ -394,29 +420,23 @@ std::string plat_commit()
   stg_hold h;
   stg_on = false; /* from here a file is written where it stands */
   std::vector<stg_ent *> del;
-  stg_ent *bad = nullptr;
+  del.reserve(stg_tab().size());
+  stg_done().reserve(stg_tab().size());
   for (auto &[path, e] : stg_tab()) {
     if (e.tmp.empty()) {
       del.push_back(&e);
       continue;
     }
-    if (!stg_put(e)) {
-      bad = &e;
-      break;
-    }
+    if (!stg_put(e))
+      return e.nm;
     stg_done().push_back(&e);
   }
-  for (size_t i = 0; !bad && i < del.size(); ++i) { /* removals last: their files are kept aside until the end */
-    if (!stg_put(*del[i]))
-      bad = del[i];
-    else
-      stg_done().push_back(del[i]);
+  for (stg_ent *e : del) { /* removals last: their files are kept aside until the end */
+    if (!stg_put(*e))
+      return e->nm;
+    stg_done().push_back(e);
   }
-  if (!bad)
-    return "";
-  std::string nm = bad->nm;
-  plat_undo();
-  return nm;
+  return "";
 }
 
 void plat_keep()
@@ -424,25 +444,38 @@ void plat_keep()
   stg_hold h;
   for (stg_ent *e : stg_done())
     if (!e->old.empty())
-      unlink(e->old.c_str());
+      unlink(e->old.c_str()); /* one that stays goes with the next run's listing */
   stg_done().clear();
   stg_tab().clear();
   stg_on = false;
 }
 
-void plat_undo()
+std::string plat_undo()
 {
   stg_hold h;
+  const stg_ent *lf = nullptr;
   std::vector<stg_ent *> &v = stg_done();
-  for (auto it = v.rbegin(); it != v.rend(); ++it)
-    if (!stg_back(**it))
-      (*it)->tmp.clear(); /* what could not go back stays in place: its staged name holds the file it replaced */
+  stg_kept().reserve(stg_kept().size() + v.size());
+  for (auto it = v.rbegin(); it != v.rend(); ++it) {
+    stg_ent &e = **it;
+    if (stg_back(e))
+      continue;
+    lf = lf ? lf : &e;
+    if (!e.old.empty()) /* the file it replaced: kept, not dropped with the staged ones */
+      stg_kept().push_back(std::move(e.old));
+  }
+  std::string left = lf ? lf->nm : "";
   stg_drop();
   ls_forget(); /* the listings show the run's files */
+  return left;
 }
 
 void plat_discard()
 {
+  if (!stg_done().empty()) { /* stopped in the commit: what it put in place goes back */
+    plat_undo();
+    return;
+  }
   stg_drop();
   ls_forget(); /* the listings showed the staged files */
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <linux/capability.h>
 #include <map>
+#include <set>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -255,6 +256,7 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     rlim_t lim; /* file-size limit in bytes, 0 none: below the program's largest file */
     const char8_t *msg; /* nullptr: a write error naming a file */
     const char *fault = nullptr; /* what the preloaded library fails */
+    bool pre = false; /* msg is the start of the message */
   };
   const char8_t *flg_msg = u8"error: 状態ファイル (mode.flg) に書き込めません。\n";
   const char8_t *sig_msg = u8"error: 実行が中断されました（シグナル 15）。\n";
@@ -272,6 +274,8 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
       {"inchk", "final 0 not written", raise_h, 0, flg_msg, "flag=2"},
       {"gravcalc", "signal at the first open", raise_h, 0, sig_msg, "term=1"},
       {"caisdim", "signal at the first open", raise_h, 0, sig_msg, "term=1"},
+      {"inchk", "signal in the commit", raise_h, 0, sig_msg, "termrn=3"},
+      {"gravcalc", "memory not had part way", raise_h, 0, u8"error: メモリー", "new=5000", true},
   };
   for (const late &c : cs) {
     SCOPED_TRACE(std::string(c.prog) + ", " + c.name);
@@ -303,7 +307,9 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
     EXPECT_EQ(r.err.find("LeakSanitizer"), std::string::npos) << r.err;
     std::string last = last_ln(r.err);
-    if (c.msg) {
+    if (c.msg && c.pre) {
+      EXPECT_EQ(last.rfind(U8(c.msg), 0), 0u) << last;
+    } else if (c.msg) {
       EXPECT_EQ(last, U8(c.msg));
     } else {
       EXPECT_TRUE(wr_err(last, p)) << last;
@@ -319,8 +325,9 @@ TEST_F(Status, LateStopLeavesTheFolderAsItWas)
     EXPECT_EQ(rd_file(d + "/mode.flg"), "0\r\n");
     after = snap(d);
     after.erase("mode.flg");
-    if (!c.dmg.target<decltype(none)>()) /* the same design may rerun to the same bytes within a second */
+    if (!c.dmg.target<decltype(none)>()) { /* the same design may rerun to the same bytes within a second */
       EXPECT_TRUE(after != before) << "the changed design shows";
+    }
   }
 }
 
@@ -384,6 +391,91 @@ TEST_F(Status, CommitThatCannotFinishPutsBackWhatItReplaced)
     }
 }
 
+/* the staged files of a folder; of process pid alone when given */
+static int staged_in(const std::string &d, pid_t pid = 0)
+{
+  std::string pre = pid ? ".~gw" + std::to_string(pid) + "-" : ".~gw";
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(d))
+    n += e.path().filename().string().rfind(pre, 0) == 0;
+  return n;
+}
+
+/* the commit cannot put a file in place and then cannot put back the files it
+   replaced either (every rename from the failing one on fails): the run says both,
+   ends with exit 1 and -1, and loses no old file (what could not go back stays
+   under its hidden name); the next run makes the set whole and leaves nothing hidden */
+TEST_F(Status, CommitThatCannotBeUndoneKeepsTheOldFiles)
+{
+  const prog &p = progs[0];
+  std::string d = dir + "/d";
+  ex_dir(d, p);
+  kid_res r = run_kid(p.exe, [&] { in_dir(d); });
+  ASSERT_EQ(r.code, 0) << r.err;
+  raise_h(d);
+  auto before = snap(d);
+  r = run_kid(p.exe, [&] {
+    in_dir(d);
+    fault("rename=50+");
+  });
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+  std::string fst = r.err.substr(0, r.err.size() - last_ln(r.err).size());
+  EXPECT_TRUE(wr_err(last_ln(fst), p)) << r.err;
+  EXPECT_NE(last_ln(r.err).find(U8(u8") を元に戻せません。")), std::string::npos) << r.err;
+  auto after = snap(d);
+  std::set<std::string> held;
+  for (const auto &[nm, bytes] : after)
+    if (nm.rfind(".~gw", 0) == 0)
+      held.insert(bytes);
+  EXPECT_FALSE(held.empty());
+  for (const auto &[nm, bytes] : before)
+    if (nm != "mode.flg") {
+      EXPECT_TRUE(after.count(nm) && (after[nm] == bytes || held.count(bytes))) << nm << " lost";
+    }
+  r = run_kid(p.exe, [&] { in_dir(d); });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(staged_in(d), 0);
+}
+
+/* memory that cannot be had, at any allocation of a run, the commit's and the end's
+   included: exit 1, -1, the message and the folder as it was */
+TEST_F(Status, MemoryNotHadAnywhereLeavesTheFolderAsItWas)
+{
+  const prog &p = progs[1]; /* inchk: a few hundred allocations */
+  std::string d = dir + "/d", cd = dir + "/count", cnt = dir + "/cnt";
+  ex_dir(d, p);
+  kid_res r = run_kid(p.exe, [&] { in_dir(d); });
+  ASSERT_EQ(r.code, 0) << r.err;
+  raise_h(d);
+  fs::copy(d, cd);
+  r = run_kid(p.exe, [&] {
+    in_dir(cd);
+    fault("", cnt.c_str());
+  });
+  ASSERT_EQ(r.code, 0) << r.err;
+  long rn = 0, r2 = 0, total = 0;
+  ASSERT_EQ(sscanf(rd_file(cnt).c_str(), "%ld %ld %ld", &rn, &r2, &total), 3);
+  ASSERT_GT(total, 50);
+  auto before = snap(d);
+  before.erase("mode.flg");
+  for (long k = 1; k <= total; ++k) {
+    SCOPED_TRACE(std::to_string(k) + " of " + std::to_string(total));
+    std::string what = "new=" + std::to_string(k);
+    r = run_kid(p.exe, [&] {
+      in_dir(d);
+      fault(what.c_str());
+    });
+    ASSERT_EQ(r.sig, 0);
+    ASSERT_EQ(r.code, 1);
+    ASSERT_EQ(rd_file(d + "/mode.flg"), "-1\r\n");
+    ASSERT_EQ(last_ln(r.err).rfind(U8(u8"error: メモリー"), 0), 0u) << r.err;
+    auto after = snap(d);
+    after.erase("mode.flg");
+    ASSERT_TRUE(after == before) << "the run changed its folder";
+  }
+}
+
 /* the folder itself refuses the commit: in a shared folder with the sticky bit, one
    output belongs to root (mode 666, so that a run rewriting it in place could), and the
    run is another user's; the commit cannot replace that file and puts back every one
@@ -423,15 +515,6 @@ TEST_F(Status, CommitRefusedByTheFolderPutsBackWhatItReplaced)
   EXPECT_TRUE(after == before) << "the refused commit left a file replaced, added or staged";
 }
 
-/* the staged files of a folder; of process pid alone when given */
-static int staged_in(const std::string &d, pid_t pid = 0)
-{
-  std::string pre = pid ? ".~gw" + std::to_string(pid) + "-" : ".~gw";
-  int n = 0;
-  for (const auto &e : fs::directory_iterator(d))
-    n += e.path().filename().string().rfind(pre, 0) == 0;
-  return n;
-}
 
 /* gravcalc on the large design, killed part way (by a signal it cannot catch,
    and by one it can): the previous run's outputs stay as they were; the signal

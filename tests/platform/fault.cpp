@@ -1,13 +1,17 @@
 /* fault.cpp: preloaded into a program under test, fails the system call a test names.
    GW_FAULT is a list of "what=n", separated by commas:
-     rename=n     the n-th call of the rename family (rename, renameat, renameat2) fails, EIO
+     rename=n     the n-th call of the rename family (rename, renameat, renameat2) fails, EIO;
+                  rename=n+ that one and every one after it
+     new=n        the n-th operator new throws std::bad_alloc
      exchange=0   every exchange (renameat2 with RENAME_EXCHANGE) fails with EINVAL, as on a
                   file system that has none
      flag=n       the n-th open of mode.flg opens /dev/full: its writes fail for want of room
      term=n       SIGTERM is raised at the n-th fopen, before it opens anything
+     termrn=n     SIGTERM is raised at the n-th call of the rename family, before it renames
      memstream=n  the n-th open_memstream gives a stream whose writes fail
    GW_FAULT_COUNT names a file that receives, at exit, "rename calls, the first renameat2
-   among them" (0 when none), so that a test can aim at the first or the last step of a commit. */
+   among them (0 when none), operator new calls", so that a test can aim at the first or the
+   last step of a commit, or at the middle of a run. */
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +19,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <new>
 #include <string_view>
 #include <strings.h>
 #include <sys/types.h>
@@ -22,8 +27,8 @@
 namespace {
 
 struct spec {
-  long rename = 0, flag = 0, term = 0, memstream = 0;
-  bool no_exchange = false;
+  long rename = 0, flag = 0, term = 0, termrn = 0, memstream = 0, nw = 0;
+  bool no_exchange = false, rename_on = false;
 };
 
 spec &want()
@@ -38,14 +43,20 @@ spec &want()
     const char *eq = strchr(p, '=');
     if (!eq)
       break;
-    long n = strtol(eq + 1, nullptr, 10);
+    char *end = nullptr;
+    long n = strtol(eq + 1, &end, 10);
     std::string_view k(p, eq - p);
-    if (k == "rename")
+    if (k == "rename") {
       s.rename = n;
+      s.rename_on = *end == '+';
+    } else if (k == "new")
+      s.nw = n;
     else if (k == "flag")
       s.flag = n;
     else if (k == "term")
       s.term = n;
+    else if (k == "termrn")
+      s.termrn = n;
     else if (k == "memstream")
       s.memstream = n;
     else if (k == "exchange")
@@ -56,7 +67,7 @@ spec &want()
   return s;
 }
 
-long n_rename, first_r2, n_flag, n_open, n_mem;
+long n_rename, first_r2, n_flag, n_open, n_mem, n_new;
 
 template <class F> F real(const char *name) { return reinterpret_cast<F>(dlsym(RTLD_NEXT, name)); }
 
@@ -64,7 +75,9 @@ template <class F> F real(const char *name) { return reinterpret_cast<F>(dlsym(R
 bool rn_fail()
 {
   ++n_rename;
-  if (want().rename && n_rename == want().rename) {
+  if (n_rename == want().termrn)
+    raise(SIGTERM);
+  if (want().rename && (n_rename == want().rename || (want().rename_on && n_rename > want().rename))) {
     errno = EIO;
     return true;
   }
@@ -77,7 +90,7 @@ __attribute__((destructor)) void count_out()
   if (!f)
     return;
   if (FILE *fp = real<FILE *(*)(const char *, const char *)>("fopen")(f, "w")) {
-    fprintf(fp, "%ld %ld\n", n_rename, first_r2);
+    fprintf(fp, "%ld %ld %ld\n", n_rename, first_r2, n_new);
     fclose(fp);
   }
 }
@@ -137,3 +150,19 @@ FILE *open_memstream(char **buf, size_t *len) noexcept
   return real<FILE *(*)(char **, size_t *)>("open_memstream")(buf, len);
 }
 }
+
+/* memory of new and delete from malloc and free, whatever the program was linked with */
+void *operator new(size_t n)
+{
+  if (++n_new == want().nw)
+    throw std::bad_alloc();
+  void *p = malloc(n ? n : 1);
+  if (!p)
+    throw std::bad_alloc();
+  return p;
+}
+void *operator new[](size_t n) { return operator new(n); }
+void operator delete(void *p) noexcept { free(p); }
+void operator delete[](void *p) noexcept { free(p); }
+void operator delete(void *p, size_t) noexcept { free(p); }
+void operator delete[](void *p, size_t) noexcept { free(p); }

@@ -263,13 +263,14 @@ TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
 }
 
 /* a staged file that replaces another takes its permission bits, as a file rewritten
-   in place kept them, whether it is rewritten, appended to or put there by a rename;
-   a new file gets the default of the process */
+   in place kept them, whether it is rewritten, appended to, made anew after the run
+   removed it or put there by a rename; a new file gets the default of the process */
 TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
 {
   using fs::perms;
   const perms rw = perms::owner_read | perms::owner_write, rx = perms::owner_all | perms::group_read;
-  const std::pair<const char *, perms> was[] = {{"PRIV.PDT", rw}, {"APP.DAT", rw}, {"TOOL.PZK", rx}};
+  const std::pair<const char *, perms> was[] = {
+      {"PRIV.PDT", rw}, {"APP.DAT", rw}, {"TOOL.PZK", rx}, {"RES.DAT", rw}};
   for (auto &[nm, pm] : was) {
     wr_file(nm, "old\r\n");
     fs::permissions(nm, pm);
@@ -283,6 +284,10 @@ TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
   fclose(fp);
   mk("ZUMEN.TMP");
   EXPECT_EQ(plat_rename("ZUMEN.TMP", "tool.pzk"), 0);
+  EXPECT_EQ(plat_remove("res.dat"), 0);
+  fp = plat_open("RES.DAT", "at");
+  ASSERT_NE(fp, nullptr);
+  fclose(fp);
   mk("NEW.PDT");
   EXPECT_EQ(plat_commit(), "");
   plat_keep();
