@@ -35,8 +35,8 @@ int bdv_drv()
   knt_rd();
   blk_chk(); /* the parts of the planes, refused as gravcalc refuses them, before any sheet */
   blk_cw();
+  cs_used(); /* a part against its outline first, as gravcalc: a plane's toes are read against that outline */
   blk_fit();
-  cs_used();
   hap_rd(hap_use()); /* only given crest distributions are used here */
   zm_turn(); /* each sheet reads it again: a bad one is refused before the first */
   crest = crest_in;

@@ -27,8 +27,8 @@ int chk_drv()
   blk_rd();
   knt_rd();
   blk_chk(); /* the list would show a part that gravcalc refuses as if it were sound */
+  cs_used(); /* a part against its outline first, as gravcalc: a plane's toes are read against that outline */
   blk_fit();
-  cs_used();
   if (hap_sw == 1) { /* the list would show distributions the file does not give */
     hap_rd(hap_use());
     chk_hap_req();

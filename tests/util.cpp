@@ -411,6 +411,10 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        {{"QTVBLK.CAL", 19, "3.600,3.600,3.600,3.600,0.000,0.000,0.000,0.000"},
         {"QTVBLK.CAL", 35, "0.000,0.000,1.000,1.000,17.000,17.000,18.000,18.000,1.500,1.500"},
         {"QTVKNT.CAL", 27, "18.000,-10.000"}}},
+      /* the outline's far edge drawn 6 mm out, plane b's toe where it was: the part is
+         named, not the toe, whose wall end would be read off the outline at fault */
+      {"QTVBLK.CAL", 35, "0.000,0.000,1.000,1.000,15.000,15.000,16.006,16.006,1.500,1.500",
+       u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.006 m) が幅 B とフーチングの幅 Bf 2 個の計 (16.000 m) と一致しません（4 行目のフーチング形状 1）。"},
       /* footings 2 m wide where they are drawn 1 m */
       {"QTVBLK.CAL", 16, "14.000,2.000,0.500,0.200",
        u8"条件設定ファイル (QTVBLK.CAL) の 16 行目と 35 行目：ケーソン (A:ケーソン) の外形の幅 (16.000 m) が幅 B とフーチングの幅 Bf 2 個の計 (18.000 m) と一致しません（4 行目のフーチング形状 1）。"},
