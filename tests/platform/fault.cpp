@@ -26,14 +26,14 @@
 
 namespace {
 
-struct spec {
+struct plan {
   long rename = 0, flag = 0, term = 0, termrn = 0, memstream = 0, nw = 0;
   bool no_exchange = false, rename_on = false;
 };
 
-spec &want()
+plan &want()
 {
-  static spec s;
+  static plan s;
   static bool read = false;
   if (read)
     return s;
