@@ -285,6 +285,14 @@ template <class F> static void vtx_each(int b, F f)
   }
 }
 
+/* f(b) on every part marked on plane i */
+template <class F> static void on_each(int i, F f)
+{
+  for (int b = 0; b < 20; b++)
+    if (knt[i].on[b] != 0 && blk[b].kind >= 0)
+      f(b);
+}
+
 double blk_low(bool wall)
 {
   double lo = 999.999;
@@ -306,9 +314,7 @@ bool blk_wd(int i, double z, double *lo, double *hi)
 {
   bool any = false;
   *lo = 9999.999, *hi = -9999.999;
-  for (int b = 0; b < 20; b++) {
-    if (knt[i].on[b] == 0 || blk[b].kind < 0)
-      continue;
+  on_each(i, [&](int b) {
     vtx_each(b, [&](double x, double y) {
       if (y - z < 0.0001 && z - y < 0.0001) {
         any = true;
@@ -318,7 +324,7 @@ bool blk_wd(int i, double z, double *lo, double *hi)
           *hi = x;
       }
     });
-  }
+  });
   return any;
 }
 
@@ -584,18 +590,16 @@ static void on_fit(int i)
    stands on it as one that ends there does */
 static bool reach(int i, double z)
 {
-  for (int b = 0; b < 20; b++) {
-    if (knt[i].on[b] == 0 || blk[b].kind < 0)
-      continue;
+  bool any = false;
+  on_each(i, [&](int b) {
     bool lo = false, hi = false;
     vtx_each(b, [&](double, double y) {
       lo = lo || y - z < 0.0001;
       hi = hi || z - y < 0.0001;
     });
-    if (lo && hi)
-      return true;
-  }
-  return false;
+    any = any || (lo && hi);
+  });
+  return any;
 }
 
 /* f(x) where part b's outline meets the level z (0.0001), its vertices as one closed
@@ -622,15 +626,13 @@ template <class F> static void cut_each(int b, double z, F f)
 static bool sec_ends(int i, double z, double *lo, double *hi)
 {
   bool any = false;
-  for (int b = 0; b < 20; b++) {
-    if (knt[i].on[b] == 0 || blk[b].kind < 0)
-      continue;
+  on_each(i, [&](int b) {
     cut_each(b, z, [&](double x) {
       *lo = any && *lo < x ? *lo : x;
       *hi = any && *hi > x ? *hi : x;
       any = true;
     });
-  }
+  });
   return any;
 }
 

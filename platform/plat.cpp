@@ -107,8 +107,6 @@ static std::unordered_map<std::string, dir_ls> &dir_tab()
 
 void plat_reset() { dir_tab().clear(); }
 
-void ls_forget() { dir_tab().clear(); }
-
 /* the current folder, taken once a call of this layer: no call moves it,
    and a process that moves between two calls sees its new folder */
 static std::string cwd_memo;

@@ -19,8 +19,6 @@ std::string dir_pfx(const std::string &dir);
 std::string dir_key(const std::string &dir);
 /* the listing of path's folder takes in path's last name */
 void ls_add(const std::string &path);
-/* every folder is listed afresh when next looked up */
-void ls_forget();
 /* folded as Windows compares names */
 std::string nm_fold(const std::string &s);
 
@@ -36,7 +34,8 @@ bool stg_own(const std::string &leaf);
 void stg_over(const std::string &key, dir_ls &ls);
 
 /* the staged stream of a write, an append or an update of path; bm: the
-   binary mode; is: path exists on disk (st its status), lnk: as a link */
+   binary mode; is: path exists on disk, with the permission bits mode and the
+   owner uid; lnk: as a link */
 FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk,
                mode_t mode, uid_t uid);
 /* a read of path as the run left it: false when the run has not changed it;

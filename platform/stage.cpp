@@ -22,7 +22,7 @@ struct stg_ent {
   std::string tmp, nm, dst;
   bool had = false;
   int mode = -1;
-  char done = 0; /* 'x' exchanged, 'h' the old one held by a link, 'a' added, 'd' removed */
+  char done = 0; /* 'x' exchanged, 'h' the old one held by a link or moved aside, 'a' added, 'd' removed */
   std::string old;
 };
 
@@ -296,10 +296,8 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     return 0;
   stg_hold h;
   const stg_ent *d0;
-  bool is = stg_sees(dst, &d0, &dmode);
-  struct stat st;
+  stg_sees(dst, &d0, &dmode); /* a link that leads nowhere the commit finds standing */
   stg_ent &d = stg_get(dst, to, dmode);
-  d.had = d.had || (!d0 && !is && lstat(dst.c_str(), &st) == 0); /* a link that leads nowhere */
   std::string tmp = d.tmp.empty() ? stg_new(d.dst) : d.tmp;
   int r = e0 ? rename(e0->tmp.c_str(), tmp.c_str()) : stg_copy(src, tmp) ? 0 : -1;
   if (r != 0) {
@@ -466,7 +464,7 @@ std::string plat_undo()
   }
   std::string left = lf ? lf->nm : "";
   stg_drop();
-  ls_forget(); /* the listings show the run's files */
+  plat_reset(); /* the listings show the run's files */
   return left;
 }
 
@@ -477,7 +475,7 @@ void plat_discard()
     return;
   }
   stg_drop();
-  ls_forget(); /* the listings showed the staged files */
+  plat_reset(); /* the listings showed the staged files */
 }
 
 bool plat_sig_hold(int sig)

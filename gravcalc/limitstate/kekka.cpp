@@ -239,12 +239,7 @@ void kk_drw(const char *nm, int j)
   for (int i = 0; i < nknt; ++i)
     kk_plane(fp, k, i, rp);
   kk_base(fp, k, rp);
-  out_drop(fp);
-  bool bad = ferror(fp) != 0; /* a row that could not be had would be missing from the sheet */
-  if (fclose(fp) != 0 || bad) {
-    free(buf);
-    err_endf("ファイル (%s) に書き込めません。", nm);
-  }
+  out_close(fp); /* a row that could not be had would be missing from the sheet */
 
   /* a full sheet unless the rows of many planes and sections run past it */
   FILE *zk = pzk_open(nm, kk_ymax <= 6500 ? 65 : kk_ymax / 100 + 1);

@@ -1,7 +1,6 @@
 /* hat_kt.cpp: wave-pressure stage entry and the harbour-standard dispatch */
 #include "gravcalc/loads/hat_kt.h"
 
-
 #include "common/cur.h"
 #include "common/frame.h"
 #include "common/jkn.h"
