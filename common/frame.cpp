@@ -16,30 +16,6 @@
 
 const char *err_cap = "error";
 
-/* the status line, CR LF as a text-mode write puts it; rewritten in place
-   and then cut to its length, so that a full disk cannot leave the file empty.
-   At the start (fresh) a flag that cannot be opened, an earlier run's read-only
-   one, makes way for a new one, and a flag that could not be written goes:
-   a front end reads an empty or stale flag as success */
-static bool flg_put(int status, bool fresh)
-{
-  char ln[16];
-  int n = snprintf(ln, sizeof ln, "%d\r\n", status);
-  FILE *fp = plat_open("mode.flg", "r+b");
-  bool made = false; /* the file is this call's own, empty until written */
-  if (!fp)
-    made = (fp = plat_open("mode.flg", "wb")) != nullptr;
-  if (!fp && fresh && errno != EISDIR && plat_remove("mode.flg") == 0)
-    made = (fp = plat_open("mode.flg", "wb")) != nullptr;
-  if (!fp)
-    return false;
-  bool ok = fwrite(ln, 1, n, fp) == (size_t)n && fflush(fp) == 0 && ftruncate(fileno(fp), n) == 0;
-  ok = fclose(fp) == 0 && ok;
-  if (!ok && (made || fresh))
-    plat_remove("mode.flg");
-  return ok;
-}
-
 static const char *flg_msg = "状態ファイル (mode.flg) に書き込めません。";
 
 /* the signals that end a run: it ends as a refusal does, its outputs dropped */
@@ -59,61 +35,56 @@ static void sig_mask(int how)
 /* "caption: text" of the signal's message, made before any signal can come */
 static char sig_ln[end_sig_n][160];
 
-/* the ending signal that came while they were held back: its index, else -1 */
-static int sig_due()
-{
-  sigset_t ss;
-  if (sigpending(&ss) != 0)
-    return -1;
-  for (size_t i = 0; i < end_sig_n; ++i)
-    if (sigismember(&ss, end_sigs[i]) == 1)
-      return (int)i;
-  return -1;
-}
-
 static void wr_msg(const std::string &name, const char *what)
 {
   std::string msg = "ファイル (" + name + ") " + what;
   msg_box(msg.c_str(), err_cap);
 }
 
-/* every output in place and the 0 written, or, failing either, every output
-   back as it was and what stopped it said (*said: the flag's own failure) */
-static bool out_put(bool *said)
+/* every signal that can be held: one that comes in the commit undoes it as a
+   caught one does.  The faults stay out, which the kernel delivers regardless */
+static void sig_all()
 {
-  std::string bad = plat_commit();
-  int sg = bad.empty() ? sig_due() : -1; /* one that came during the commit ends the run as one before it */
-  if (bad.empty() && sg < 0 && flg_put(0, false)) {
-    plat_keep(); /* the 0 stands: what the outputs replaced can go */
-    return true;
-  }
-  std::string left = plat_undo(); /* the 0 belongs to the commit: without it the outputs go back */
-  if (!bad.empty())
-    wr_msg(bad, "に書き込めません。");
-  else if (sg >= 0)
-    fputs(sig_ln[sg], stderr);
-  else
-    msg_box(flg_msg, err_cap);
-  *said = bad.empty() && sg < 0;
-  if (!left.empty())
-    wr_msg(left, "を元に戻せません。");
-  return false;
+  sigset_t ss;
+  sigfillset(&ss);
+  for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
+    sigdelset(&ss, s);
+  sigprocmask(SIG_BLOCK, &ss, nullptr);
+}
+
+/* what a signal that ended the run says */
+static void sig_say(int sig)
+{
+  for (size_t i = 0; i < end_sig_n; ++i)
+    if (end_sigs[i] == sig) {
+      fputs(sig_ln[i], stderr);
+      return;
+    }
+  char msg[96];
+  snprintf(msg, sizeof msg, "実行が中断されました（シグナル %d）。", sig);
+  msg_box(msg, err_cap);
 }
 
 void end_flg(int status)
 {
-  sig_mask(SIG_BLOCK); /* from here the run ends as it decides */
+  sig_all(); /* from here the run ends as it decides */
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
   if (status == 0 && !bad.empty()) {
     wr_msg(bad, "に書き込めません。");
     status = -1;
   }
-  bool said = false;
-  if (status == 0 && out_put(&said))
+  plat_fin f = plat_end(status);
+  if (f.ok)
     exit(0);
-  if (status != 0)
-    plat_discard(); /* the folder stays as the previous run left it */
-  if (!flg_put(-1, status == 0) && !said) /* after a commit undone, the flag goes where -1 cannot be written */
+  if (!f.bad.empty())
+    wr_msg(f.bad, "に書き込めません。");
+  else if (f.sig)
+    sig_say(f.sig);
+  else if (f.zero_bad)
+    msg_box(flg_msg, err_cap);
+  if (!f.left.empty())
+    wr_msg(f.left, "を元に戻せません。");
+  if (f.flag_bad && !f.zero_bad) /* the 0 that failed was said already */
     msg_box(flg_msg, err_cap);
   exit(1);
 }
@@ -197,11 +168,18 @@ void run_prog(int (*drv)())
   std::set_terminate(term_end);
   mem_spare = malloc(256 << 10); /* above the size glibc maps apart: freed, it goes back whole */
   sig_set();
-  if (!flg_put(-1, true)) { /* a run cut short must not leave an earlier run's 0 */
+  jr_who who;
+  switch (plat_begin(program_invocation_short_name, who)) { /* -1 in the flag; the outputs staged from here */
+  case 1: { /* two runs of one program at once would mix their outputs: the flag is the other's */
+    std::string msg = "同じフォルダーで " + who.prog + " が実行中です（ホスト " + who.host + "、プロセス " + who.pid +
+                      "）。終了してから実行してください。";
+    msg_box(msg.c_str(), err_cap);
+    exit(1);
+  }
+  case 2: /* a run cut short must not leave an earlier run's 0 */
     msg_box(flg_msg, err_cap);
     exit(1);
   }
-  plat_stage(true); /* the outputs take effect at the normal end, all together */
   sig_mask(SIG_UNBLOCK); /* one that came meanwhile ends the run here */
   drv();
   end_flg(0);
@@ -309,9 +287,17 @@ const char *out_name(const void *fp, bool *dmy)
 
 const void *out_last() { return out_tab().empty() ? nullptr : out_tab().back().fp; }
 
+void out_ro(const char *name)
+{
+  if (errno == EROFS)
+    err_endf("ファイル (%s) は読み取り専用のため書き込めません。", name);
+}
+
 FILE *out_open(const char *name, const char *mode, const char *fail)
 {
   FILE *fp = plat_open(name, mode);
+  if (!fp)
+    out_ro(name);
   if (!fp && fail)
     err_endf(fail, name);
   if (!fp)

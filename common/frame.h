@@ -4,11 +4,11 @@
 
 extern const char *err_cap; /* caption of fatal messages: "error", ressum "Message" */
 
-/* closes what is still open, puts the run's outputs in place (status 0; one
-   that cannot be written or put in place makes it -1, with every output back
-   as it was) or drops them all, records status in mode.flg and ends the
-   process (exit code 0 or 1); a flag that cannot be written is said and ends
-   with 1, and a 0 that cannot be written takes the outputs back out of place */
+/* closes what is still open, puts the run's outputs in place with the 0 of
+   mode.flg (status 0; one that cannot be written or put in place, a 0 that
+   cannot be written or a signal that comes meanwhile makes it -1, with every
+   output back as it was) or drops them all, and ends the process (exit code 0
+   or 1); a flag that cannot be written is said and ends with 1 */
 [[noreturn]] void end_flg(int status);
 
 /* every LF of the buffer becomes NUL, then its last byte */
@@ -18,12 +18,14 @@ int ln_trim(char *buf, int size);
 int pre_ini();
 
 /* sets the ending signals to drop the staged outputs and a file-size limit to
-   fail a write instead of killing, before anything else; marks the run failed in
-   mode.flg (an earlier run's read-only flag is replaced; a flag that cannot be
-   written ends it with 1 before anything is read, and is removed when it was
-   opened), a signal that came meanwhile ending the run only then; stages every
-   output from then on, so that a caught signal or a fatal end drops them, runs
-   a program's driver, then ends normally */
+   fail a write instead of killing, before anything else; rolls back what a dead
+   run left in the folder; refuses (exit 1, the flag untouched) while another
+   run of the same program holds the folder; marks the run failed in mode.flg
+   (an earlier run's read-only flag is replaced; a flag that cannot be written
+   ends it with 1 before anything is read, and is removed), a signal that came
+   meanwhile ending the run only then; stages every output from then on, so
+   that a caught signal or a fatal end drops them, runs a program's driver,
+   then ends normally */
 [[noreturn]] void run_prog(int (*drv)());
 
 /* the fatal-error convention: message box (caption err_cap unless given), then end_flg(-1) */
@@ -49,6 +51,8 @@ bool ln_next(char *buf, FILE *fp, const char *fn);
    a file that cannot be created or written is fatal, naming the file;
    fail, when given, is the writer's own message for a failed create (one %s, the name) */
 FILE *out_open(const char *name, const char *mode = "wt", const char *fail = nullptr);
+/* after an open of output name failed: fatal, saying the file is read-only, when it is */
+void out_ro(const char *name);
 void out_close(FILE *fp);
 
 /* the outputs of the run, known by name: out_open registers its files;

@@ -1,63 +1,16 @@
 /* plat.cpp: message box, progress lines, clock and files as on Windows */
 #include "platform/plat.h"
-#include "platform/plat_in.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <ctime>
-#include <dirent.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <unordered_map>
 #include <vector>
-
-bool plat_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
-/* CP932 to UTF-8; a sequence that is not CP932 becomes '?', or, when strict,
-   makes the conversion fail */
-static bool cv_utf8(std::string_view in, std::string &out, bool strict)
-{
-  out.clear();
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == (iconv_t)-1) { /* no converter: pass the bytes through */
-    out = in;
-    return true;
-  }
-  std::string src(in);
-  char *ip = src.data();
-  size_t il = src.size();
-  char buf[512];
-  bool ok = true;
-  while (il > 0) {
-    char *op = buf;
-    size_t ol = sizeof buf;
-    size_t r = iconv(cd, &ip, &il, &op, &ol);
-    int err = errno; /* before the append, which may set it too */
-    out.append(buf, op - buf);
-    if (r == (size_t)-1 && err != E2BIG) { /* bad or cut sequence */
-      if (strict) {
-        ok = false;
-        break;
-      }
-      out += '?';
-      ++ip;
-      --il;
-    }
-  }
-  iconv_close(cd);
-  return ok;
-}
-
-std::string plat_utf8(std::string_view in)
-{
-  std::string out;
-  cv_utf8(in, out, false);
-  return out;
-}
 
 void msg_box(const char *text, const char *caption)
 {
@@ -85,216 +38,6 @@ plat_tm plat_now()
   struct tm lt;
   localtime_r(&t, &lt);
   return {lt.tm_year % 100, lt.tm_mon + 1, lt.tm_mday, lt.tm_hour, lt.tm_min, lt.tm_sec};
-}
-
-/* names compare without case as on Windows: ASCII letters only */
-std::string nm_fold(const std::string &s)
-{
-  std::string f(s);
-  for (char &c : f)
-    if (c >= 'A' && c <= 'Z')
-      c += 32;
-  return f;
-}
-
-/* the folder listings: read once a run, then kept by what this process
-   creates, renames and removes */
-static std::unordered_map<std::string, dir_ls> &dir_tab()
-{
-  static std::unordered_map<std::string, dir_ls> t;
-  return t;
-}
-
-void plat_reset() { dir_tab().clear(); }
-
-/* the current folder, taken once a call of this layer: no call moves it,
-   and a process that moves between two calls sees its new folder */
-static std::string cwd_memo;
-static int cwd_in; /* the calls that keep it */
-
-struct cwd_keep {
-  cwd_keep() { ++cwd_in; }
-  ~cwd_keep()
-  {
-    if (--cwd_in == 0)
-      cwd_memo.clear();
-  }
-};
-
-/* the key of a folder: its path from the root, so a change of the
-   current folder does not mix two folders' listings */
-std::string dir_key(const std::string &dir)
-{
-  if (!dir.empty() && dir[0] == '/')
-    return dir;
-  std::string k(cwd_memo);
-  if (k.empty()) {
-    char cwd[4096];
-    if (!getcwd(cwd, sizeof cwd))
-      return dir.empty() ? "." : dir;
-    k = cwd;
-    if (cwd_in)
-      cwd_memo = k;
-  }
-  if (!dir.empty())
-    k += (k.back() == '/' ? "" : "/") + dir;
-  return k;
-}
-
-/* a path into its folder and its last name; "" is the current folder */
-void path_split(const std::string &path, std::string &dir, std::string &leaf)
-{
-  size_t sl = path.rfind('/');
-  dir = sl == std::string::npos ? "" : sl == 0 ? "/" : path.substr(0, sl);
-  leaf = sl == std::string::npos ? path : path.substr(sl + 1);
-}
-
-/* dir as the start of a path in it */
-std::string dir_pfx(const std::string &dir) { return dir.empty() || dir.back() == '/' ? dir : dir + "/"; }
-
-/* the listing of dir, read on its first use; nullptr when it cannot be read */
-static dir_ls *dir_get(const std::string &dir)
-{
-  std::string k = dir_key(dir);
-  auto it = dir_tab().find(k);
-  if (it != dir_tab().end())
-    return &it->second;
-  DIR *d = opendir(dir.empty() ? "." : dir.c_str());
-  if (!d)
-    return nullptr; /* tried again next time: the folder may come later */
-  dir_ls &ls = dir_tab()[k];
-  std::string base = dir_pfx(dir);
-  std::vector<std::string> gone; /* what a run that was killed left staged */
-  while (struct dirent *e = readdir(d)) {
-    std::string n = e->d_name;
-    long pid = 0;
-    if (stg_name(n, &pid)) {
-      bool ours = pid == (long)getpid();
-      bool live = !ours && (kill((pid_t)pid, 0) == 0 || errno == EPERM); /* another run's, still going */
-      if (!live && !(ours && stg_own(n)))
-        gone.push_back(base + n);
-    } else if (n != "." && n != "..") {
-      ls[nm_fold(n)].push_back(n);
-    }
-  }
-  closedir(d);
-  for (const std::string &g : gone)
-    unlink(g.c_str());
-  stg_over(k, ls);
-  return &ls;
-}
-
-/* the listing follows what this process does to the folder */
-void ls_add(const std::string &path)
-{
-  std::string dir, leaf;
-  path_split(path, dir, leaf);
-  auto it = dir_tab().find(dir_key(dir));
-  if (it == dir_tab().end())
-    return; /* not listed yet: the listing will see it */
-  std::vector<std::string> &v = it->second[nm_fold(leaf)];
-  for (const std::string &n : v)
-    if (n == leaf)
-      return;
-  v.push_back(leaf);
-}
-
-static void ls_del(const std::string &path)
-{
-  std::string dir, leaf;
-  path_split(path, dir, leaf);
-  dir_tab().erase(dir_key(path)); /* a folder removed or moved takes its listing along */
-  auto it = dir_tab().find(dir_key(dir));
-  if (it == dir_tab().end())
-    return;
-  auto e = it->second.find(nm_fold(leaf));
-  if (e == it->second.end())
-    return;
-  std::erase(e->second, leaf);
-  if (e->second.empty())
-    it->second.erase(e);
-}
-
-/* the entry of dir that matches name without case; the exact name first */
-static std::string find_entry(const std::string &dir, const std::string &name)
-{
-  dir_ls *ls = dir_get(dir);
-  if (!ls)
-    return name;
-  auto it = ls->find(nm_fold(name));
-  if (it == ls->end())
-    return name;
-  for (const std::string &n : it->second)
-    if (n == name)
-      return name;
-  return it->second.front();
-}
-
-
-std::string plat_slash(std::string_view name)
-{
-  std::string p(name);
-  for (size_t i = 0; i < p.size(); ++i) {
-    unsigned char c = p[i];
-    if (c == '\\')
-      p[i] = '/';
-    else if (plat_lead(c))
-      ++i; /* its second byte is no separator */
-  }
-  return p;
-}
-
-/* the Windows name in the file system's UTF-8; false when the bytes are not
-   CP932 (a name made up of '?' could open another file) */
-static bool nm_sys(const char *name, std::string &out)
-{
-  std::string p = plat_slash(name);
-  bool wide = std::any_of(p.begin(), p.end(), [](char c) { return (unsigned char)c >= 0x80; });
-  if (wide)
-    return cv_utf8(p, out, true);
-  out = p;
-  return true;
-}
-
-/* the path on this machine; false (errno EILSEQ) for a name that is not CP932 */
-static bool path_of(const char *name, std::string &out)
-{
-  std::string p;
-  if (!nm_sys(name, p)) {
-    errno = EILSEQ;
-    return false;
-  }
-  out.clear();
-  size_t pos = 0;
-  if (!p.empty() && p[0] == '/') {
-    out = "/";
-    pos = 1;
-  }
-  while (pos <= p.size()) {
-    size_t nx = p.find('/', pos);
-    if (nx == std::string::npos)
-      nx = p.size();
-    std::string part = p.substr(pos, nx - pos);
-    if (!part.empty()) {
-      std::string dir = out;
-      if (dir.size() > 1 && dir.back() == '/')
-        dir.pop_back();
-      std::string hit = (part == "." || part == "..") ? part : find_entry(dir, part);
-      if (!out.empty() && out.back() != '/')
-        out += '/';
-      out += hit;
-    }
-    pos = nx + 1;
-  }
-  return true;
-}
-
-std::string plat_path(const char *name, bool create)
-{
-  (void)create; /* a created file takes the place of its same-name-but-case twin */
-  cwd_keep ck;
-  std::string out;
-  return path_of(name, out) ? out : std::string();
 }
 
 /* text-mode stream over a binary one */
@@ -395,7 +138,7 @@ FILE *plat_open(const char *name, const char *mode)
     if (*m != 't' && *m != 'b')
       bm += *m;
   bm += 'b';
-  struct stat st;
+  struct stat st {};
   bool is = lstat(path.c_str(), &st) == 0, lnk = is && S_ISLNK(st.st_mode);
   if (lnk) /* what it points to, if anything */
     is = stat(path.c_str(), &st) == 0;
@@ -405,7 +148,7 @@ FILE *plat_open(const char *name, const char *mode)
   }
   FILE *fp = nullptr;
   if (stg_on && wr && (!is || S_ISREG(st.st_mode))) { /* a device is written as it is */
-    fp = stg_open(path, name, bm, is, lnk, is ? st.st_mode : 0, is ? st.st_uid : 0);
+    fp = stg_open(path, name, bm, is, lnk, st);
   } else if (!(stg_on && !wr && stg_read(path, bm, &fp))) { /* else read back as the run left it */
     fp = fopen(path.c_str(), bm.c_str());
     if (fp && wr)

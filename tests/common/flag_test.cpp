@@ -355,7 +355,8 @@ TEST_F(Status, CommitThatCannotFinishPutsBackWhatItReplaced)
         r = run_kid(GRAVCALC_EXE, [&] { in_dir(d); });
         ASSERT_EQ(r.code, 0) << r.err;
       }
-      /* where the commit's steps lie: the calls of a run that fails none */
+      /* where the commit's steps lie: the calls of a run that fails none, whose
+         last rename puts its 0 in place */
       std::string cd = d + "-count", cnt = dir + "/count";
       fs::copy(d, cd, fs::copy_options::recursive);
       r = run_kid(p.exe, [&] {
@@ -368,8 +369,8 @@ TEST_F(Status, CommitThatCannotFinishPutsBackWhatItReplaced)
       ASSERT_GT(first, 0);
       auto before = snap(d);
       before.erase("mode.flg");
-      for (long k : {first, (first + total) / 2, total}) {
-        SCOPED_TRACE(std::to_string(k - first + 1) + " of " + std::to_string(total - first + 1));
+      for (long k : {first, (first + total - 1) / 2, total - 1}) {
+        SCOPED_TRACE(std::to_string(k - first + 1) + " of " + std::to_string(total - first));
         std::string what = fs_kind + std::string("rename=") + std::to_string(k);
         r = run_kid(p.exe, [&] {
           in_dir(d);
@@ -391,15 +392,19 @@ TEST_F(Status, CommitThatCannotFinishPutsBackWhatItReplaced)
     }
 }
 
-/* the staged files of a folder; of process pid alone when given */
-static int staged_in(const std::string &d, pid_t pid = 0)
+/* the hidden files of a folder (staged files and journals), those of was apart */
+static std::set<std::string> hidden_in(const std::string &d, const std::set<std::string> &was = {})
 {
-  std::string pre = pid ? ".~gw" + std::to_string(pid) + "-" : ".~gw";
-  int n = 0;
-  for (const auto &e : fs::directory_iterator(d))
-    n += e.path().filename().string().rfind(pre, 0) == 0;
-  return n;
+  std::set<std::string> s;
+  for (const auto &e : fs::directory_iterator(d)) {
+    std::string nm = e.path().filename().string();
+    if (nm.rfind(".~gw", 0) == 0 && !was.count(nm))
+      s.insert(nm);
+  }
+  return s;
 }
+
+static int staged_in(const std::string &d) { return (int)hidden_in(d).size(); }
 
 /* the commit cannot put a file in place and then cannot put back the files it
    replaced either (every rename from the failing one on fails): the run says both,
@@ -518,8 +523,9 @@ TEST_F(Status, CommitRefusedByTheFolderPutsBackWhatItReplaced)
 
 /* gravcalc on the large design, killed part way (by a signal it cannot catch,
    and by one it can): the previous run's outputs stay as they were; the signal
-   it catches drops what it staged at once, and what the killed run left staged
-   goes at the start of the next run, which ends normally with none left */
+   it catches drops what it staged at once, and what the killed run left (its
+   journal nobody holds and its staged files) goes at the start of the next run,
+   which ends normally with none left */
 TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
 {
   ASSERT_EQ(std::system(("bash '" MK_LARGE "' '" + dir + "/big' >/dev/null").c_str()), 0);
@@ -530,6 +536,7 @@ TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
   before.erase("mode.flg");
   for (int sig : {SIGKILL, SIGTERM}) {
     SCOPED_TRACE(sig);
+    auto was = hidden_in(d); /* a killed run's, which the next run rolls back at its start */
     fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
@@ -542,7 +549,7 @@ TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
     int st = 0;
     bool seen = false; /* a hundred files staged: well into the run */
     for (int i = 0; i < 200000 && !seen && waitpid(pid, &st, WNOHANG) == 0; ++i)
-      seen = staged_in(d, pid) >= 100;
+      seen = hidden_in(d, was).size() >= 100;
     ASSERT_TRUE(seen) << "the run ended before it was killed";
     kill(pid, sig);
     waitpid(pid, &st, 0);
@@ -552,7 +559,7 @@ TEST_F(Status, RunKilledPartWayKeepsThePreviousOutputs)
       EXPECT_GT(staged_in(d), 0);
     } else {
       EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 1) << st;
-      EXPECT_EQ(staged_in(d, pid), 0);
+      EXPECT_EQ(staged_in(d), 0);
     }
     auto after = snap(d);
     after.erase("mode.flg");

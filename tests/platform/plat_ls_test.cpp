@@ -166,7 +166,7 @@ TEST_F(PlatLs, NameThatIsNotCp932OpensNothing)
 
 namespace {
 
-/* the files of the working folder as the disk has them, staged ones apart */
+/* the files of the working folder as the disk has them, the run's flag and hidden ones apart */
 std::map<std::string, std::string> on_disk(int *staged = nullptr)
 {
   std::map<std::string, std::string> m;
@@ -179,7 +179,8 @@ std::map<std::string, std::string> on_disk(int *staged = nullptr)
         ++*staged;
       continue;
     }
-    m[nm] = rd_file(nm);
+    if (nm != "mode.flg")
+      m[nm] = rd_file(nm);
   }
   return m;
 }
@@ -196,27 +197,40 @@ std::string rd_plat(const char *name) /* a file as the run reads it */
   return s;
 }
 
+/* the start of a run of this process, as a program's frame makes it */
+void begin()
+{
+  jr_who who;
+  ASSERT_EQ(plat_begin("plat_test", who), 0);
+}
+
 } // namespace
 
 /* staged, the run sees its own writes, appends, removals and renames at once (in
-   any case of the name), the disk none of them: a discard, or a commit undone,
-   leaves the folder as it was, a commit that stands puts every change in place,
-   and none leaves a staged file.  A staged file of a run that is gone goes when
-   the folder is first listed, and no staged name is ever found as a file */
+   any case of the name), the disk none of them: a run that fails, or whose 0
+   cannot be written after its files went in place, leaves the folder as it was,
+   a run that ends normally puts every change in place, and none leaves a hidden
+   file.  What a run that is gone left (its journal nobody holds, or staged files
+   without one) goes when the folder is first listed, and no hidden name is ever
+   found as a file */
 TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
 {
   wr_file("OLD.PDT", "old\r\n");
   wr_file("GONE.DAT", "g\r\n");
   wr_file("APP.DAT", "a\r\n");
   const auto was = on_disk();
-  for (const char *end : {"discard", "undo", "commit"}) {
+  for (const char *end : {"failed", "0 not written", "normal"}) {
     SCOPED_TRACE(end);
-    bool commit = std::string(end) == "commit";
-    wr_file(".~gw99999999-1", "left by a killed run");
+    bool commit = std::string(end) == "normal";
+    wr_file(".~gw0123456789abcdef.jnl", "GWJ1 main gone vm 1\n");
+    wr_file(".~gw0123456789abcdef-1", "left by a killed run");
+    wr_file(".~gwfedcba9876543210-3", "left by a run killed before its journal");
     pre_ini();
-    plat_stage(true);
-    EXPECT_EQ(plat_path(".~gw99999999-1", false), ".~gw99999999-1");
-    EXPECT_FALSE(fs::exists(".~gw99999999-1"));
+    begin();
+    EXPECT_EQ(plat_path(".~gw0123456789abcdef-1", false), ".~gw0123456789abcdef-1");
+    EXPECT_FALSE(fs::exists(".~gw0123456789abcdef-1"));
+    EXPECT_FALSE(fs::exists(".~gw0123456789abcdef.jnl"));
+    EXPECT_FALSE(fs::exists(".~gwfedcba9876543210-3"));
     mk("old.pdt");
     FILE *fp = plat_open("app.dat", "at");
     ASSERT_NE(fp, nullptr);
@@ -241,18 +255,20 @@ TEST_F(PlatLs, StagedChangesTakeEffectAtTheCommit)
     int staged = 0;
     EXPECT_TRUE(on_disk(&staged) == was);
     EXPECT_GT(staged, 0);
+    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
 
-    if (std::string(end) == "discard") {
-      plat_discard();
-    } else {
-      EXPECT_EQ(plat_commit(), "");
-      EXPECT_EQ(rd_file("New.PZK"), "x\r\n"); /* in place, the 0 not yet written */
-      EXPECT_FALSE(fs::exists("GONE.DAT"));
-      if (commit)
-        plat_keep();
-      else
-        plat_undo();
+    if (std::string(end) == "0 not written") { /* every file goes in place, then the flag fails */
+      fs::remove("mode.flg");
+      fs::create_directory("mode.flg");
     }
+    plat_fin f = plat_end(std::string(end) == "failed" ? -1 : 0);
+    EXPECT_EQ(f.ok, commit);
+    EXPECT_EQ(f.zero_bad, std::string(end) == "0 not written");
+    EXPECT_EQ(f.left, "");
+    if (fs::is_directory("mode.flg"))
+      fs::remove("mode.flg");
+    else
+      EXPECT_EQ(rd_file("mode.flg"), commit ? "0\r\n" : "-1\r\n");
     auto now = on_disk(&staged);
     EXPECT_EQ(staged, 0);
     EXPECT_TRUE(commit || now == was);
@@ -277,7 +293,7 @@ TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
   }
   mode_t um = umask(022);
   pre_ini();
-  plat_stage(true);
+  begin();
   mk("priv.pdt");
   FILE *fp = plat_open("App.dat", "at");
   ASSERT_NE(fp, nullptr);
@@ -289,8 +305,7 @@ TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
   ASSERT_NE(fp, nullptr);
   fclose(fp);
   mk("NEW.PDT");
-  EXPECT_EQ(plat_commit(), "");
-  plat_keep();
+  EXPECT_TRUE(plat_end(0).ok);
   umask(um);
   for (auto &[nm, pm] : was)
     EXPECT_EQ(fs::status(nm).permissions(), pm) << nm;

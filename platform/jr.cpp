@@ -1,0 +1,911 @@
+/* jr.cpp: the journal of a run: its outputs staged beside their places, the commit that puts them there all together, and the roll back of a run that died */
+#include "platform/jr.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include "platform/nm.h"
+
+/* The life of a run's outputs, in one place.
+
+   start     jr_start makes the journal of the working folder, ".~gw<id>.jnl"
+             (id: 16 random hex digits, unique beyond this host and its process
+             ids), locked for the life of the process: a journal that nobody
+             holds is a dead run's.  A journal is written under a staged name,
+             locked, and renamed into place, so that it is never seen unlocked or
+             without its head.  Each other folder the run writes in gets a journal
+             of its own that names the first ("@"), which lists it ("d").
+   staging   every output is written under a hidden name ".~gw<id>-<n>" beside
+             its place, all entries JR_STAGED.
+   commit    jr_commit writes the plan ("e": each entry's folder, staged name,
+             the hidden name the file standing there is to take, the staged
+             file's identity, its place), then puts each entry in place by one
+             call: JR_STAGED -> JR_SWAPPED (exchange) or JR_ADDED (nothing stood
+             there); without the exchange JR_STAGED -> JR_HELD (the old file
+             linked or moved to its hidden name) -> JR_OVER; a removal JR_STAGED
+             -> JR_ASIDE.  Then "f" and the staged flag holding 0 renamed over
+             mode.flg, then "c", then the old copies and the journals go.
+   undo      a failure, or a signal held since the commit began, before the
+             flag stands puts every entry back in reverse (jr_back); an entry
+             that will not go back is kept, and the journal with it.
+   recovery  a journal nobody holds is met when its folder is first listed:
+             with "c", or "f" and its staged flag gone, the dead run stood and is
+             finished (its old copies go); otherwise each entry goes back by
+             jr_back, which reads the entry's state from the names and
+             identities on disk: every step is one rename or link, which the
+             file system makes whole or not at all, and the plan named every
+             name a step can produce before the first step.  So a run killed
+             between any two calls, or failing twice, is rolled back by the next.
+
+   Invariant: mode.flg says 0 only when every entry is in place; until the old
+   copies are dropped every replaced file's bytes are reachable under its name
+   or its hidden name, and the journal on disk says which. */
+
+std::unordered_map<std::string, jr_ent> &jr_tab()
+{
+  static std::unordered_map<std::string, jr_ent> t;
+  return t;
+}
+
+/* a folder the run writes in: its path from the root (key), its path as the
+   run writes in it (pfx: "" or ending in '/'), its journal and the locked
+   descriptor of it (-1 until made) */
+struct jr_dir {
+  std::string key, pfx, jnl;
+  int fd = -1;
+};
+
+/* [0] is the working folder, whose journal holds the plan */
+static std::vector<jr_dir> &jd()
+{
+  static std::vector<jr_dir> v;
+  return v;
+}
+
+/* a folder's index by its path as the run gave it */
+static std::unordered_map<std::string, int> &jd_by()
+{
+  static std::unordered_map<std::string, int> m;
+  return m;
+}
+
+/* names that go only after the journals: the staged flag of a 0 that failed,
+   whose presence tells a recovery that the 0 never stood */
+static std::vector<std::string> &jr_late()
+{
+  static std::vector<std::string> v;
+  return v;
+}
+
+static std::string jr_id, jr_prog;
+static unsigned jr_seq;
+static bool jr_run; /* a journal has been started and not ended */
+static volatile sig_atomic_t jr_busy, jr_sig;
+
+jr_hold::jr_hold() { jr_busy = jr_busy + 1; }
+
+jr_hold::~jr_hold()
+{
+  jr_busy = jr_busy - 1;
+  if (jr_busy == 0 && jr_sig)
+    raise(jr_sig);
+}
+
+bool jr_sig_hold(int sig)
+{
+  if (!jr_busy)
+    return false;
+  jr_sig = sig;
+  return true;
+}
+
+/* ---- names and records ---- */
+
+/* 16 hex digits no other run, here or on another host, draws alike */
+static std::string jr_newid()
+{
+  unsigned char b[8];
+  if (getrandom(b, sizeof b, GRND_NONBLOCK) != (ssize_t)sizeof b) { /* no entropy yet: the clock and the process */
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    unsigned long long v = (unsigned long long)ts.tv_nsec ^ ((unsigned long long)ts.tv_sec << 30) ^
+                           ((unsigned long long)getpid() << 44);
+    memcpy(b, &v, sizeof b);
+  }
+  char s[17];
+  for (int i = 0; i < 8; ++i)
+    snprintf(s + 2 * i, 3, "%02x", b[i]);
+  return s;
+}
+
+/* a name or path as one word of a record: no blank, no line end */
+static std::string esc(const std::string &s)
+{
+  std::string o;
+  for (unsigned char c : s) {
+    if (c <= ' ' || c == 0x7F || c == '%') {
+      char h[4];
+      snprintf(h, sizeof h, "%%%02X", c);
+      o += h;
+    } else {
+      o += (char)c;
+    }
+  }
+  return o;
+}
+
+static std::string unesc(const std::string &s)
+{
+  std::string o;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '%' && i + 2 < s.size() + 0 && isxdigit((unsigned char)s[i + 1]) &&
+        isxdigit((unsigned char)s[i + 2])) {
+      o += (char)strtol(s.substr(i + 1, 2).c_str(), nullptr, 16);
+      i += 2;
+    } else {
+      o += s[i];
+    }
+  }
+  return o;
+}
+
+static std::string leaf_of(const std::string &path)
+{
+  size_t sl = path.rfind('/');
+  return sl == std::string::npos ? path : path.substr(sl + 1);
+}
+
+static bool wr_all(int fd, const char *p, size_t n)
+{
+  while (n > 0) {
+    ssize_t w = write(fd, p, n);
+    if (w < 0 && errno == EINTR)
+      continue;
+    if (w <= 0)
+      return false;
+    p += w;
+    n -= (size_t)w;
+  }
+  return true;
+}
+
+/* a record appended to the working folder's journal, in one write */
+static bool jr_rec(const char *s, size_t n)
+{
+  return !jd().empty() && jd()[0].fd >= 0 && wr_all(jd()[0].fd, s, n);
+}
+
+static bool jr_rec(const std::string &s) { return jr_rec(s.data(), s.size()); }
+
+int jr_hid(const std::string &leaf, std::string *id)
+{
+  if (leaf.size() < 21 || leaf.compare(0, 4, ".~gw") != 0)
+    return 0;
+  for (size_t i = 4; i < 20; ++i)
+    if (!isdigit((unsigned char)leaf[i]) && !(leaf[i] >= 'a' && leaf[i] <= 'f'))
+      return 0;
+  int k = 0;
+  if (leaf.compare(20, std::string::npos, ".jnl") == 0) {
+    k = 2;
+  } else if (leaf[20] == '-' && leaf.size() > 21) {
+    k = std::all_of(leaf.begin() + 21, leaf.end(), [](char c) { return c >= '0' && c <= '9'; }) ? 1 : 0;
+  }
+  if (k && id)
+    *id = leaf.substr(4, 16);
+  return k;
+}
+
+/* ---- the journals of the run ---- */
+
+static std::string jr_head(bool main)
+{
+  char host[256] = "";
+  if (gethostname(host, sizeof host - 1) != 0 || !host[0])
+    strcpy(host, "?");
+  return std::string("GWJ1 ") + (main ? "main " : "side ") + esc(jr_prog) + " " + esc(host) + " " +
+         std::to_string(getpid()) + "\n";
+}
+
+/* the journal of folder k, made under a staged name, locked, then renamed into
+   place; false with errno set */
+static bool jr_open(int k)
+{
+  jr_dir &d = jd()[k];
+  std::string hd = jr_head(k == 0);
+  if (k > 0)
+    hd += "@ " + esc(dir_pfx(jd()[0].key) + leaf_of(jd()[0].jnl)) + "\n";
+  std::string t0 = d.pfx + ".~gw" + jr_id + "-0";
+  for (int i = 0; i < 8; ++i) {
+    int fd = open(t0.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+      return false;
+    flock(fd, LOCK_EX | LOCK_NB); /* a file system without locks: the run is taken for alive */
+    if (wr_all(fd, hd.data(), hd.size()) && rename(t0.c_str(), d.jnl.c_str()) == 0) {
+      d.fd = fd;
+      if (k > 0)
+        jr_rec("d " + std::to_string(k) + " " + esc(d.key) + "\n");
+      return true;
+    }
+    int err = errno;
+    close(fd);
+    unlink(t0.c_str());
+    errno = err;
+    if (err != ENOENT) /* else taken away meanwhile by a run that found it without a journal */
+      return false;
+  }
+  return false;
+}
+
+/* a run of this process begun: its id and the working folder */
+static void jr_init(const char *prog)
+{
+  jr_prog = prog;
+  jr_id = jr_newid();
+  jr_seq = 0;
+  jr_run = true;
+  char *rp = realpath(".", nullptr);
+  std::string key = rp ? rp : ".";
+  free(rp);
+  jd().push_back({key, "", ".~gw" + jr_id + ".jnl", -1});
+  jd_by()[""] = 0;
+}
+
+/* the index of folder dir (as the run gives it), its journal made; -1 with errno set */
+static int jr_dir_of(const std::string &dir)
+{
+  if (!jr_run) /* a flag written outside a run */
+    jr_init(program_invocation_short_name);
+  auto it = jd_by().find(dir);
+  int k = -1;
+  if (it != jd_by().end()) {
+    k = it->second;
+  } else {
+    char *rp = realpath(dir.empty() ? "." : dir.c_str(), nullptr);
+    if (!rp)
+      return -1;
+    std::string key(rp);
+    free(rp);
+    for (size_t i = 0; i < jd().size() && k < 0; ++i)
+      if (jd()[i].key == key)
+        k = (int)i;
+    if (k < 0) {
+      std::string pfx = dir_pfx(dir);
+      jd().push_back({key, pfx, pfx + ".~gw" + jr_id + ".jnl", -1});
+      k = (int)jd().size() - 1;
+    }
+    jd_by()[dir] = k;
+  }
+  return jd()[k].fd >= 0 || jr_open(k) ? k : -1;
+}
+
+static std::string jr_new_k(const std::string &path, int *k)
+{
+  std::string dir, leaf;
+  path_split(path, dir, leaf);
+  *k = jr_dir_of(dir);
+  if (*k < 0)
+    return "";
+  return jd()[*k].pfx + ".~gw" + jr_id + "-" + std::to_string(++jr_seq);
+}
+
+std::string jr_new(const std::string &path)
+{
+  int k;
+  return jr_new_k(path, &k);
+}
+
+/* ---- one entry: a step forward, and the way back read from the disk ---- */
+
+/* without the exchange: the file standing at dst kept by a second name (moved
+   aside where the file system takes none), then e's renamed over it */
+static bool jr_beside(jr_ent &e)
+{
+  const char *t = e.tmp.c_str(), *d = e.dst.c_str(), *o = e.old.c_str();
+  bool held;
+  if (link(d, o) == 0)
+    held = true;
+  else if (errno == ENOENT)
+    held = false;
+  else if (rename(d, o) == 0)
+    held = true;
+  else if (errno == ENOENT)
+    held = false;
+  else
+    return false;
+  if (held)
+    e.st = JR_HELD;
+  if (rename(t, d) != 0)
+    return false;
+  e.st = held ? JR_OVER : JR_ADDED;
+  return true;
+}
+
+/* e in place; false with errno set.  Nothing is allocated here: memory that
+   runs out cannot come between a step and its state */
+static bool jr_put(jr_ent &e)
+{
+  const char *t = e.tmp.c_str(), *d = e.dst.c_str();
+  if (e.tmp.empty()) { /* the run removed it: aside until the commit stands */
+    if (rename(d, e.old.c_str()) != 0)
+      return errno == ENOENT;
+    e.st = JR_ASIDE;
+    return true;
+  }
+  if (e.had) {
+    if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) {
+      e.st = JR_SWAPPED;
+      return true;
+    }
+    if (errno == EINVAL || errno == ENOSYS)
+      return jr_beside(e);
+    if (errno != ENOENT) /* gone since: nothing to replace */
+      return false;
+  }
+  if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_NOREPLACE) == 0) {
+    e.st = JR_ADDED;
+    return true;
+  }
+  if (errno == EINVAL || errno == ENOSYS)
+    return jr_beside(e);
+  if (errno != EEXIST || e.had)
+    return false;
+  e.had = true; /* come since: replaced */
+  return jr_put(e);
+}
+
+/* e's place as it was before the commit, whatever step it reached: read from
+   what stands under its three names, so that a live run and the recovery of a
+   dead one take the same way.  A file put back by the exchange leaves the run's
+   file under the staged name, dropped with the others */
+static bool jr_back(const jr_ent &e)
+{
+  struct stat sd, s;
+  const char *t = e.tmp.c_str(), *d = e.dst.c_str(), *o = e.old.c_str();
+  bool ho = !e.old.empty() && lstat(o, &s) == 0;
+  bool ht = !e.tmp.empty() && lstat(t, &s) == 0;
+  bool hd = lstat(d, &sd) == 0;
+  bool mine = hd && !e.tmp.empty() && e.tino != 0 && sd.st_ino == e.tino; /* the run's file stands there */
+  if (ho) {
+    if (ht && hd && !mine) /* kept by a link, the run's file not yet over it */
+      return unlink(o) == 0 || errno == ENOENT;
+    return rename(o, d) == 0; /* over the run's file, or into the place it left */
+  }
+  if (!mine) /* never put in place, or put back already */
+    return true;
+  if (!ht) /* added where nothing stood */
+    return unlink(d) == 0 || errno == ENOENT;
+  if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0)
+    return true;
+  return rename(t, d) == 0; /* the old file over the run's, the call a file system is likeliest to take */
+}
+
+/* the old copy of an entry that stands, dropped */
+static bool jr_gone(const jr_ent &e)
+{
+  const char *o = e.st == JR_SWAPPED ? e.tmp.c_str() : e.st == JR_ADDED || e.st == JR_STAGED ? nullptr : e.old.c_str();
+  return !o || unlink(o) == 0 || errno == ENOENT;
+}
+
+/* ---- the flag ---- */
+
+/* where the flag goes (a link's target; a dangling link is replaced by the
+   flag itself) and what stands there; false for a device or a folder, which
+   is written where it stands */
+static bool fl_place(const std::string &path, std::string &dst, struct stat &st, bool &is)
+{
+  dst = path;
+  is = false;
+  struct stat ls;
+  if (lstat(path.c_str(), &ls) != 0)
+    return true;
+  if (S_ISLNK(ls.st_mode)) {
+    if (stat(path.c_str(), &st) != 0)
+      return true;
+    char *rp = realpath(path.c_str(), nullptr);
+    if (rp)
+      dst = rp;
+    free(rp);
+  } else {
+    st = ls;
+  }
+  is = true;
+  return S_ISREG(st.st_mode);
+}
+
+/* the line in a new staged file beside dst, with the bits, group and access
+   list of the flag it replaces: its name, else "" with errno set */
+static std::string fl_stage(const std::string &dst, const char *ln, size_t n, bool is, const struct stat &st, int *k)
+{
+  std::string t = jr_new_k(dst, k);
+  if (t.empty())
+    return t;
+  int fd = open(t.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0)
+    return "";
+  bool ok = true;
+  if (is) { /* an earlier run's read-only flag is replaced by one the next run can replace too */
+    ok = fchmod(fd, (st.st_mode & 07777) | S_IWUSR) == 0;
+    jr_like(fd, nullptr, dst.c_str(), st);
+  }
+  ok = ok && wr_all(fd, ln, n);
+  ok = close(fd) == 0 && ok;
+  if (!ok) {
+    int err = errno;
+    unlink(t.c_str());
+    errno = err;
+    return "";
+  }
+  return t;
+}
+
+/* the flag rewritten where it stands, cut to its line: a device, or -1 where
+   the folder takes no new flag; a flag this call made, or with fresh any, goes
+   when it cannot be written */
+static bool fl_inplace(const std::string &path, const char *ln, size_t n, bool fresh)
+{
+  const char *p = path.c_str();
+  int fd = open(p, O_RDWR | O_CLOEXEC);
+  bool made = false;
+  if (fd < 0)
+    made = (fd = open(p, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) >= 0;
+  if (fd < 0 && fresh && errno != EISDIR && unlink(p) == 0)
+    made = (fd = open(p, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) >= 0;
+  if (fd < 0)
+    return false;
+  struct stat st;
+  bool ok = wr_all(fd, ln, n) && (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, (off_t)n) == 0);
+  ok = close(fd) == 0 && ok;
+  if (!ok && (made || fresh))
+    unlink(p);
+  return ok;
+}
+
+/* -1 over a flag of at most its length ("0" or "-1"): one write, which no
+   reader or kill sees half done, and the file, its links and bits stay */
+static bool fl_over(const std::string &dst, const char *ln, size_t n)
+{
+  int fd = open(dst.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  bool ok = pwrite(fd, ln, n, 0) == (ssize_t)n;
+  return close(fd) == 0 && ok;
+}
+
+bool jr_flag(const std::string &path, int status, bool fresh)
+{
+  char ln[16];
+  size_t n = (size_t)snprintf(ln, sizeof ln, "%d\r\n", status);
+  std::string dst;
+  struct stat st;
+  bool is;
+  if (!fl_place(path, dst, st, is))
+    return fl_inplace(path, ln, n, fresh);
+  if (status != 0 && is && st.st_size <= (off_t)n && fl_over(dst, ln, n))
+    return true;
+  int k;
+  std::string t = fl_stage(dst, ln, n, is, st, &k);
+  if (!t.empty() && rename(t.c_str(), dst.c_str()) == 0)
+    return true;
+  if (!t.empty())
+    unlink(t.c_str());
+  if (status != 0) /* the folder takes no new file, or no rename: over what stands */
+    return fl_inplace(path, ln, n, fresh);
+  if (fresh) /* a stale flag would read as the word it holds */
+    unlink(path.c_str());
+  return false;
+}
+
+/* ---- the commit ---- */
+
+/* a signal held since the commit began whose course would end the process: its number, else 0 */
+static int jr_sig_due()
+{
+  sigset_t ps;
+  if (sigpending(&ps) != 0)
+    return 0;
+  for (int s = 1; s < NSIG; ++s) {
+    struct sigaction sa;
+    if (sigismember(&ps, s) != 1 || sigaction(s, nullptr, &sa) != 0 || sa.sa_handler == SIG_IGN)
+      continue;
+    bool quiet = s == SIGCHLD || s == SIGCONT || s == SIGURG || s == SIGWINCH || s == SIGSTOP || s == SIGTSTP ||
+                 s == SIGTTIN || s == SIGTTOU; /* their course ignores or stops: no end */
+    if (sa.sa_handler != SIG_DFL || !quiet)
+      return s;
+  }
+  return 0;
+}
+
+/* the entries in the order of the commit: removals last, their files kept aside until the end */
+static std::vector<jr_ent *> jr_order()
+{
+  std::vector<jr_ent *> v;
+  v.reserve(jr_tab().size());
+  for (auto &[path, e] : jr_tab())
+    if (!e.tmp.empty())
+      v.push_back(&e);
+  for (auto &[path, e] : jr_tab())
+    if (e.tmp.empty())
+      v.push_back(&e);
+  return v;
+}
+
+jr_res jr_commit(const std::string &flag)
+{
+  jr_res r;
+  jr_hold h;
+  std::vector<jr_ent *> v = jr_order();
+  /* the plan: every name a step can produce, named before the first step */
+  std::string plan;
+  for (jr_ent *e : v) {
+    int k;
+    e->old = jr_new_k(e->dst, &k);
+    struct stat st;
+    if (e->old.empty() || (!e->tmp.empty() && lstat(e->tmp.c_str(), &st) != 0)) {
+      r.bad = e->nm;
+      return r;
+    }
+    if (!e->tmp.empty()) {
+      e->tino = st.st_ino;
+      if (e->mode >= 0 && (st.st_mode & 07777) != (mode_t)e->mode) /* staged writable, it goes in read-only */
+        chmod(e->tmp.c_str(), (mode_t)e->mode);
+    }
+    plan += "e " + std::to_string(k) + " " + (e->tmp.empty() ? "-" : esc(leaf_of(e->tmp))) + " " +
+            esc(leaf_of(e->old)) + " " + std::to_string((unsigned long long)e->tino) + " " + esc(leaf_of(e->dst)) +
+            "\n";
+  }
+  std::string fdst, ft;
+  struct stat fst;
+  bool fis, fdev = !fl_place(flag, fdst, fst, fis);
+  int fk = 0;
+  if (!fdev && (ft = fl_stage(fdst, "0\r\n", 3, fis, fst, &fk)).empty()) {
+    r.zero_bad = true;
+    return r;
+  }
+  std::string frec = "f " + std::to_string(fk) + " " + (fdev ? "-" : esc(leaf_of(ft))) + " " + esc(leaf_of(fdst)) + "\n";
+  jr_late().reserve(jr_late().size() + 1);
+  if (!jr_rec(plan)) {
+    if (!ft.empty())
+      unlink(ft.c_str());
+    r.bad = leaf_of(jd().empty() ? std::string("mode.flg") : jd()[0].jnl);
+    return r;
+  }
+  const jr_ent *bad = nullptr;
+  for (jr_ent *e : v)
+    if (!jr_put(*e)) {
+      bad = e;
+      break;
+    }
+  if (!bad && (r.sig = jr_sig_due()) == 0) {
+    bool put = jr_rec(frec) && (fdev ? fl_inplace(flag, "0\r\n", 3, false) : rename(ft.c_str(), fdst.c_str()) == 0);
+    if (put) {
+      jr_rec("c\n", 2);
+      for (jr_ent *e : v)
+        if (!jr_gone(*e))
+          e->kept = true; /* the journal stays: the next run drops it */
+      r.ok = true;
+      jr_end();
+      return r;
+    }
+    r.zero_bad = true;
+    if (!ft.empty())
+      jr_late().push_back(ft); /* there until the journal goes: the 0 never stood */
+    jr_rec("u\n", 2);
+  } else if (!ft.empty()) {
+    unlink(ft.c_str()); /* no "f": its presence tells nothing */
+  }
+  for (auto it = v.rbegin(); it != v.rend(); ++it) {
+    jr_ent &e = **it;
+    if (e.st == JR_STAGED)
+      continue;
+    if (jr_back(e))
+      e.st = JR_STAGED;
+    else
+      e.kept = true; /* jr_drop tries it once more */
+  }
+  if (bad)
+    r.bad = bad->nm;
+  return r;
+}
+
+static bool jr_sweep(const std::string &pfx, const std::string &id, const std::vector<std::string> &keep);
+
+std::string jr_drop()
+{
+  jr_hold h;
+  const jr_ent *left = nullptr;
+  for (auto &[path, e] : jr_tab()) { /* a commit cut short, or one part undone: back first */
+    if (e.st == JR_STAGED)
+      continue;
+    e.kept = !jr_back(e);
+    if (e.kept)
+      left = left ? left : &e;
+    else
+      e.st = JR_STAGED;
+  }
+  std::vector<std::string> keep(jr_late());
+  for (auto &[path, e] : jr_tab()) {
+    if (e.kept) {
+      keep.push_back(e.tmp);
+      keep.push_back(e.old);
+    } else if (!e.tmp.empty()) {
+      unlink(e.tmp.c_str());
+    }
+  }
+  for (const jr_dir &d : jd()) /* a file staged by a call that memory cut short has no entry */
+    if (d.fd >= 0)
+      jr_sweep(d.pfx, jr_id, keep);
+  return left ? left->nm : "";
+}
+
+void jr_end()
+{
+  jr_hold h;
+  bool keep = std::any_of(jr_tab().begin(), jr_tab().end(), [](const auto &pe) { return pe.second.kept; });
+  for (size_t k = jd().size(); k-- > 0;) { /* the working folder's last: it lists the others */
+    jr_dir &d = jd()[k];
+    if (d.fd < 0)
+      continue;
+    if (!keep)
+      unlink(d.jnl.c_str());
+    close(d.fd);
+  }
+  if (!keep)
+    for (const std::string &t : jr_late())
+      unlink(t.c_str());
+  jr_late().clear();
+  jr_tab().clear();
+  jd().clear();
+  jd_by().clear();
+  jr_run = false;
+}
+
+void jr_drop_sig()
+{
+  for (auto &[path, e] : jr_tab())
+    if (!e.tmp.empty())
+      unlink(e.tmp.c_str());
+  for (size_t k = jd().size(); k-- > 0;)
+    if (jd()[k].fd >= 0)
+      unlink(jd()[k].jnl.c_str());
+}
+
+/* ---- the files of other runs ---- */
+
+/* 1: this process now holds fd's lock, so its run is gone; 0: a live run holds
+   it; -1: the file system cannot tell, and the run is taken for alive */
+static int jr_lock(int fd)
+{
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+    return 1;
+  return errno == EWOULDBLOCK ? 0 : -1;
+}
+
+/* fd is still the file at path: not removed or replaced since it was opened */
+static bool jr_same(int fd, const std::string &path)
+{
+  struct stat a, b;
+  return fstat(fd, &a) == 0 && stat(path.c_str(), &b) == 0 && a.st_ino == b.st_ino && a.st_dev == b.st_dev;
+}
+
+static std::string jr_read(int fd)
+{
+  std::string s;
+  char buf[65536];
+  off_t at = 0;
+  for (ssize_t n; (n = pread(fd, buf, sizeof buf, at)) > 0; at += n)
+    s.append(buf, (size_t)n);
+  return s;
+}
+
+/* the words of each whole line of a journal; a last line cut short is not one */
+static std::vector<std::vector<std::string>> jr_lines(const std::string &s)
+{
+  std::vector<std::vector<std::string>> v;
+  size_t at = 0;
+  for (size_t nl; (nl = s.find('\n', at)) != std::string::npos; at = nl + 1) {
+    std::vector<std::string> w;
+    size_t i = at;
+    while (i < nl) {
+      size_t sp = s.find(' ', i);
+      if (sp == std::string::npos || sp > nl)
+        sp = nl;
+      w.push_back(s.substr(i, sp - i));
+      i = sp + 1;
+    }
+    v.push_back(std::move(w));
+  }
+  return v;
+}
+
+/* every hidden file of run id in folder pfx but those in keep: true when one went */
+static bool jr_sweep(const std::string &pfx, const std::string &id, const std::vector<std::string> &keep)
+{
+  DIR *d = opendir(pfx.empty() ? "." : pfx.c_str());
+  if (!d)
+    return false;
+  std::vector<std::string> v;
+  while (struct dirent *de = readdir(d)) {
+    std::string n = de->d_name, i;
+    if (jr_hid(n, &i) == 1 && i == id && std::find(keep.begin(), keep.end(), pfx + n) == keep.end())
+      v.push_back(pfx + n);
+  }
+  closedir(d);
+  bool any = false;
+  for (const std::string &p : v)
+    any = unlink(p.c_str()) == 0 || any;
+  return any;
+}
+
+/* the plan of a dead run's journal (held locked on fd, at jp in folder pfx):
+   finished where its 0 stood, else rolled back, entry by entry from the last;
+   its files and journals go unless an entry cannot be put back (then they stay
+   for the next run); true when whole */
+static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const std::string &id)
+{
+  std::vector<std::string> dirs = {pfx};
+  std::vector<jr_ent> es;
+  std::string ft;
+  bool f = false, c = false, u = false;
+  for (const auto &w : jr_lines(jr_read(fd))) {
+    size_t k = w.size() > 1 ? strtoul(w[1].c_str(), nullptr, 10) : 0;
+    if (w.size() == 3 && w[0] == "d" && k > 0 && k < 4096) {
+      dirs.resize(std::max(dirs.size(), k + 1));
+      dirs[k] = dir_pfx(unesc(w[2]));
+    } else if (w.size() == 6 && w[0] == "e" && k < dirs.size() && (k == 0 || !dirs[k].empty())) {
+      jr_ent e;
+      e.tmp = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
+      e.old = dirs[k] + unesc(w[3]);
+      e.tino = (ino_t)strtoull(w[4].c_str(), nullptr, 10);
+      e.dst = dirs[k] + unesc(w[5]);
+      es.push_back(std::move(e));
+    } else if (w.size() == 4 && w[0] == "f" && k < dirs.size()) {
+      f = true;
+      ft = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
+    } else if (w.size() == 1 && w[0] == "c") {
+      c = true;
+    } else if (w.size() == 1 && w[0] == "u") {
+      u = true;
+    }
+  }
+  struct stat s;
+  bool stood = c || (f && !u && (ft.empty() || lstat(ft.c_str(), &s) != 0));
+  std::vector<std::string> keep;
+  if (stood) {
+    for (const jr_ent &e : es)
+      for (const std::string *p : {&e.tmp, &e.old})
+        if (!p->empty() && unlink(p->c_str()) != 0 && errno != ENOENT)
+          keep.push_back(*p);
+  } else {
+    for (auto it = es.rbegin(); it != es.rend(); ++it)
+      if (!jr_back(*it)) {
+        keep.push_back(it->tmp);
+        keep.push_back(it->old);
+      }
+  }
+  for (const std::string &d : dirs)
+    if (!d.empty() || &d == &dirs[0])
+      jr_sweep(d, id, keep);
+  if (!keep.empty())
+    return false;
+  for (size_t k = dirs.size(); k-- > 1;)
+    if (!dirs[k].empty())
+      unlink((dirs[k] + ".~gw" + id + ".jnl").c_str());
+  unlink(jp.c_str());
+  return true;
+}
+
+/* the journal of a run that is gone, held locked on fd: the run's plan done
+   with, whichever folder the journal is in; true when a folder changed */
+static bool jr_dead(int fd, const std::string &jp, const std::string &pfx, const std::string &id)
+{
+  auto ls = jr_lines(jr_read(fd));
+  bool side = !ls.empty() && ls[0].size() > 1 && ls[0][1] == "side";
+  if (!side) {
+    jr_redo(fd, jp, pfx, id);
+    return true;
+  }
+  std::string mp = ls.size() > 1 && ls[1].size() == 2 && ls[1][0] == "@" ? unesc(ls[1][1]) : "";
+  int mfd = mp.empty() ? -1 : open(mp.c_str(), O_RDONLY | O_CLOEXEC);
+  if (mfd < 0 && !mp.empty() && errno != ENOENT)
+    return false; /* the plan is out of reach: left for a run that can read it */
+  bool whole = true;
+  if (mfd >= 0) {
+    if (jr_lock(mfd) != 1 || !jr_same(mfd, mp)) {
+      close(mfd);
+      return false;
+    }
+    std::string mdir, mleaf;
+    path_split(mp, mdir, mleaf);
+    whole = jr_redo(mfd, mp, dir_pfx(mdir), id);
+    close(mfd);
+  }
+  if (whole) { /* the plan gone: what is left here is the dead run's staging */
+    jr_sweep(pfx, id, {});
+    unlink(jp.c_str());
+  }
+  return true;
+}
+
+/* the other runs whose names folder dir holds (hid): the dead rolled back, the
+   live left alone, a live one of this program named in *who */
+static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid, jr_who *who)
+{
+  std::string pfx = dir_pfx(dir);
+  std::vector<std::string> ids;
+  for (const std::string &n : hid) {
+    std::string id;
+    if (jr_hid(n, &id) && !(jr_run && id == jr_id) && std::find(ids.begin(), ids.end(), id) == ids.end())
+      ids.push_back(id);
+  }
+  bool changed = false;
+  for (const std::string &id : ids) {
+    std::string jp = pfx + ".~gw" + id + ".jnl";
+    int fd = open(jp.c_str(), O_RDONLY | O_CLOEXEC); /* looked for anew: it may have come since the listing */
+    if (fd < 0) {
+      if (errno == ENOENT) /* files without a journal: a run gone before it could keep one */
+        changed = jr_sweep(pfx, id, {}) || changed;
+      continue;
+    }
+    int lk = jr_lock(fd);
+    if (lk == 0 && who && who->prog.empty()) {
+      auto ls = jr_lines(jr_read(fd));
+      if (!ls.empty() && ls[0].size() == 5 && ls[0][0] == "GWJ1" && ls[0][1] == "main" && ls[0][2] == esc(jr_prog))
+        *who = {jr_prog, unesc(ls[0][3]), ls[0][4]};
+    }
+    if (lk == 1 && jr_same(fd, jp))
+      changed = jr_dead(fd, jp, pfx, id) || changed;
+    close(fd);
+  }
+  return changed;
+}
+
+bool jr_meet(const std::string &dir, const std::vector<std::string> &hid) { return jr_scan(dir, hid, nullptr); }
+
+int jr_start(const char *prog, jr_who &who)
+{
+  if (jr_run)
+    jr_end();
+  jr_init(prog);
+  jr_open(0); /* a folder that takes no file runs on to the refusal of its first output */
+  std::vector<std::string> hid;
+  if (DIR *d = opendir(".")) {
+    while (struct dirent *de = readdir(d))
+      if (jr_hid(de->d_name, nullptr))
+        hid.push_back(de->d_name);
+    closedir(d);
+  }
+  who = {};
+  jr_scan("", hid, &who);
+  if (who.prog.empty())
+    return 0;
+  jr_end();
+  return 1;
+}
+
+void jr_like(int fd, const char *tmp, const char *from, const struct stat &old)
+{
+  if (old.st_gid != getegid() && (fd >= 0 ? fchown(fd, (uid_t)-1, old.st_gid) : chown(tmp, (uid_t)-1, old.st_gid)) != 0)
+    errno = 0; /* not one of the user's groups: the file keeps the user's */
+  char names[4096];
+  ssize_t n = listxattr(from, names, sizeof names);
+  for (ssize_t i = 0; i < n; i += (ssize_t)strlen(names + i) + 1) {
+    const char *nm = names + i;
+    if (strncmp(nm, "security.", 9) == 0) /* labels and capabilities are the system's, not the file's */
+      continue;
+    static char v[65536]; /* the largest value a file system takes: nothing allocated beside a new file */
+    ssize_t vn = getxattr(from, nm, v, sizeof v);
+    if (vn >= 0 && (fd >= 0 ? fsetxattr(fd, nm, v, (size_t)vn, 0) : setxattr(tmp, nm, v, (size_t)vn, 0)) != 0)
+      errno = 0;
+  }
+}
