@@ -1,6 +1,9 @@
 /* the folder listings behind the Windows names: read once a run, kept by the run's own changes */
 #include <filesystem>
 #include <map>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 #include "common/frame.h"
 #include "platform/plat.h"
@@ -312,4 +315,83 @@ TEST_F(PlatLs, ReplacedFileKeepsItsPermissionBits)
   EXPECT_EQ(fs::status("NEW.PDT").permissions(), perms::owner_read | perms::owner_write | perms::group_read |
                                                       perms::others_read);
   EXPECT_EQ(rd_file("PRIV.PDT"), "x\r\n");
+}
+
+namespace {
+
+/* an access list that also lets user 65534 read: the form the file system keeps it in */
+std::string acl_blob()
+{
+  auto u32 = [](uint32_t v) { return std::string(reinterpret_cast<const char *>(&v), 4); };
+  auto ent = [&](uint16_t tag, uint16_t perm, uint32_t id) {
+    return std::string(reinterpret_cast<const char *>(&tag), 2) + std::string(reinterpret_cast<const char *>(&perm), 2) +
+           u32(id);
+  };
+  return u32(2) + ent(0x01, 6, ~0u) + ent(0x02, 4, 65534) + ent(0x04, 4, ~0u) + ent(0x10, 4, ~0u) +
+         ent(0x20, 0, ~0u);
+}
+
+std::string xattr_of(const char *path, const char *name)
+{
+  char v[256];
+  ssize_t n = getxattr(path, name, v, sizeof v);
+  return n < 0 ? "(none)" : std::string(v, (size_t)n);
+}
+
+/* a group of the user other than the one its files get, else 0 */
+gid_t other_group()
+{
+  if (geteuid() == 0)
+    return getegid() == 100 ? 101 : 100;
+  gid_t gs[64];
+  int n = getgroups(64, gs);
+  for (int i = 0; i < n; ++i)
+    if (gs[i] != getegid())
+      return gs[i];
+  return 0;
+}
+
+} // namespace
+
+/* a staged file that replaces another keeps that one's group (where the user is of it),
+   its access list and its own extended attributes, as a file rewritten in place kept
+   them: rewritten, appended to, made anew after the run removed it, or put there by a rename */
+TEST_F(PlatLs, ReplacedFileKeepsItsGroupAndAccessList)
+{
+  const std::string acl = acl_blob();
+  gid_t grp = other_group();
+  const char *names[] = {"PRIV.PDT", "APP.DAT", "TOOL.PZK", "RES.DAT"};
+  for (const char *nm : names) {
+    wr_file(nm, "old\r\n");
+    fs::permissions(nm, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    if (setxattr(nm, "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        setxattr(nm, "user.gw", "kept", 4, 0) != 0)
+      GTEST_SKIP() << "the file system here keeps no access lists or attributes";
+    if (grp) {
+      ASSERT_EQ(chown(nm, (uid_t)-1, grp), 0);
+    }
+  }
+  pre_ini();
+  begin();
+  mk("priv.pdt");
+  FILE *fp = plat_open("App.dat", "at");
+  ASSERT_NE(fp, nullptr);
+  fputs("x\n", fp);
+  fclose(fp);
+  mk("ZUMEN.TMP");
+  EXPECT_EQ(plat_rename("ZUMEN.TMP", "tool.pzk"), 0);
+  EXPECT_EQ(plat_remove("res.dat"), 0);
+  mk("RES.DAT");
+  EXPECT_TRUE(plat_end(0).ok);
+  for (const char *nm : names) {
+    SCOPED_TRACE(nm);
+    EXPECT_EQ(rd_file(nm), std::string(nm) == "APP.DAT" ? "old\r\nx\r\n" : "x\r\n");
+    EXPECT_EQ(xattr_of(nm, "system.posix_acl_access"), acl);
+    EXPECT_EQ(xattr_of(nm, "user.gw"), "kept");
+    struct stat st;
+    ASSERT_EQ(stat(nm, &st), 0);
+    if (grp) {
+      EXPECT_EQ(st.st_gid, grp);
+    }
+  }
 }
