@@ -895,7 +895,8 @@ int jr_start(const char *prog, jr_who &who)
 
 void jr_like(int fd, const char *tmp, const char *from, const struct stat &old)
 {
-  if (old.st_gid != getegid() && (fd >= 0 ? fchown(fd, (uid_t)-1, old.st_gid) : chown(tmp, (uid_t)-1, old.st_gid)) != 0)
+  static gid_t eg = getegid(); /* the group a new file gets, but in a folder that hands down its own */
+  if (old.st_gid != eg && (fd >= 0 ? fchown(fd, (uid_t)-1, old.st_gid) : chown(tmp, (uid_t)-1, old.st_gid)) != 0)
     errno = 0; /* not one of the user's groups: the file keeps the user's */
   char names[4096];
   ssize_t n = listxattr(from, names, sizeof names);
