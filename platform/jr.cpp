@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +91,8 @@ static std::vector<std::string> &jr_late()
 
 static std::string jr_id, jr_prog;
 static unsigned jr_seq;
+static std::string jr_last; /* the folder of the last name made: the run makes most of its names in one */
+static int jr_last_k = -1;
 static bool jr_run; /* a journal has been started and not ended */
 static volatile sig_atomic_t jr_busy, jr_sig;
 
@@ -130,8 +133,11 @@ static std::string jr_newid()
 }
 
 /* a name or path as one word of a record: no blank, no line end */
-static std::string esc(const std::string &s)
+static std::string esc(std::string_view s)
 {
+  auto plain = [](unsigned char c) { return c > ' ' && c != 0x7F && c != '%'; };
+  if (std::all_of(s.begin(), s.end(), plain))
+    return std::string(s);
   std::string o;
   for (unsigned char c : s) {
     if (c <= ' ' || c == 0x7F || c == '%') {
@@ -160,10 +166,10 @@ static std::string unesc(const std::string &s)
   return o;
 }
 
-static std::string leaf_of(const std::string &path)
+static std::string_view leaf_of(const std::string &path)
 {
   size_t sl = path.rfind('/');
-  return sl == std::string::npos ? path : path.substr(sl + 1);
+  return sl == std::string::npos ? std::string_view(path) : std::string_view(path).substr(sl + 1);
 }
 
 static bool wr_all(int fd, const char *p, size_t n)
@@ -224,7 +230,7 @@ static bool jr_open(int k)
   jr_dir &d = jd()[k];
   std::string hd = jr_head(k == 0);
   if (k > 0)
-    hd += "@ " + esc(dir_pfx(jd()[0].key) + leaf_of(jd()[0].jnl)) + "\n";
+    hd += "@ " + esc(dir_pfx(jd()[0].key) + std::string(leaf_of(jd()[0].jnl))) + "\n";
   std::string t0 = d.pfx + ".~gw" + jr_id + "-0";
   for (int i = 0; i < 8; ++i) {
     int fd = open(t0.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
@@ -254,6 +260,7 @@ static void jr_init(const char *prog)
   jr_id = jr_newid();
   jr_seq = 0;
   jr_run = true;
+  jr_last_k = -1;
   char *rp = realpath(".", nullptr);
   std::string key = rp ? rp : ".";
   free(rp);
@@ -291,12 +298,22 @@ static int jr_dir_of(const std::string &dir)
 
 static std::string jr_new_k(const std::string &path, int *k)
 {
-  std::string dir, leaf;
-  path_split(path, dir, leaf);
-  *k = jr_dir_of(dir);
-  if (*k < 0)
-    return "";
-  return jd()[*k].pfx + ".~gw" + jr_id + "-" + std::to_string(++jr_seq);
+  size_t sl = path.rfind('/');
+  std::string_view dir = sl == std::string::npos ? "" : std::string_view(path).substr(0, sl ? sl : 1);
+  if (jr_last_k < 0 || dir != jr_last) {
+    *k = jr_dir_of(std::string(dir));
+    if (*k < 0)
+      return "";
+    jr_last = dir;
+    jr_last_k = *k;
+  }
+  *k = jr_last_k;
+  char no[24] = "-";
+  char *end = std::to_chars(no + 1, no + sizeof no, ++jr_seq).ptr;
+  const std::string &pfx = jd()[*k].pfx;
+  std::string nm;
+  nm.reserve(pfx.size() + 20 + (size_t)(end - no));
+  return nm.append(pfx).append(".~gw").append(jr_id).append(no, end);
 }
 
 std::string jr_new(const std::string &path)
@@ -360,34 +377,44 @@ static bool jr_put(jr_ent &e)
     return jr_beside(e);
   if (errno != EEXIST || e.had)
     return false;
-  e.had = true; /* come since: replaced */
+  struct stat st; /* come since: replaced, and the journal told what stands there */
+  char rec[64];
+  int n = lstat(d, &st) == 0 ? snprintf(rec, sizeof rec, "s %d %llu\n", e.no, (unsigned long long)st.st_ino) : 0;
+  if (n <= 0 || !jr_rec(rec, (size_t)n))
+    return false;
+  e.oino = st.st_ino;
+  e.had = true;
   return jr_put(e);
 }
 
 /* e's place as it was before the commit, whatever step it reached: read from
-   what stands under its three names, so that a live run and the recovery of a
-   dead one take the same way.  A file put back by the exchange leaves the run's
-   file under the staged name, dropped with the others */
+   what stands under its three names and from the identity of the file that
+   stood in the place, so that a live run and the recovery of a dead one take
+   the same way.  A file put back by the exchange leaves the run's file under
+   the staged name, dropped with the others */
 static bool jr_back(const jr_ent &e)
 {
-  struct stat sd, s;
+  struct stat sd, st, so;
   const char *t = e.tmp.c_str(), *d = e.dst.c_str(), *o = e.old.c_str();
-  bool ho = !e.old.empty() && lstat(o, &s) == 0;
-  bool ht = !e.tmp.empty() && lstat(t, &s) == 0;
+  bool ho = !e.old.empty() && lstat(o, &so) == 0;
   bool hd = lstat(d, &sd) == 0;
-  bool mine = hd && !e.tmp.empty() && e.tino != 0 && sd.st_ino == e.tino; /* the run's file stands there */
   if (ho) {
-    if (ht && hd && !mine) /* kept by a link, the run's file not yet over it */
+    if (hd && so.st_ino == sd.st_ino) /* kept by a link, the run's file not yet over it */
       return unlink(o) == 0 || errno == ENOENT;
     return rename(o, d) == 0; /* over the run's file, or into the place it left */
   }
-  if (!mine) /* never put in place, or put back already */
+  if (e.tmp.empty()) /* a removal not begun, or put back */
     return true;
-  if (!ht) /* added where nothing stood */
-    return unlink(d) == 0 || errno == ENOENT;
-  if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0)
+  if (lstat(t, &st) == 0) {
+    if (!e.oino || st.st_ino != e.oino) /* the run's file not yet in place */
+      return true;
+    if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) /* exchanged: back */
+      return true;
+    return rename(t, d) == 0; /* the old file over the run's, the call a file system is likeliest to take */
+  }
+  if (!hd || (e.oino && sd.st_ino == e.oino)) /* the old file in its place again */
     return true;
-  return rename(t, d) == 0; /* the old file over the run's, the call a file system is likeliest to take */
+  return unlink(d) == 0 || errno == ENOENT; /* added where nothing stood */
 }
 
 /* the old copy of an entry that stands, dropped */
@@ -547,22 +574,22 @@ jr_res jr_commit(const std::string &flag)
   std::vector<jr_ent *> v = jr_order();
   /* the plan: every name a step can produce, named before the first step */
   std::string plan;
+  plan.reserve(v.size() * 96);
+  int no = 0;
   for (jr_ent *e : v) {
     int k;
+    e->no = no++;
     e->old = jr_new_k(e->dst, &k);
-    struct stat st;
-    if (e->old.empty() || (!e->tmp.empty() && lstat(e->tmp.c_str(), &st) != 0)) {
-      r.bad = e->nm;
+    if (e->old.empty() ||
+        (!e->tmp.empty() && e->mode >= 0 && !(e->mode & S_IWUSR) && chmod(e->tmp.c_str(), (mode_t)e->mode) != 0)) {
+      r.bad = e->nm; /* staged writable to the run, it goes in read-only */
       return r;
     }
-    if (!e->tmp.empty()) {
-      e->tino = st.st_ino;
-      if (e->mode >= 0 && (st.st_mode & 07777) != (mode_t)e->mode) /* staged writable, it goes in read-only */
-        chmod(e->tmp.c_str(), (mode_t)e->mode);
-    }
-    plan += "e " + std::to_string(k) + " " + (e->tmp.empty() ? "-" : esc(leaf_of(e->tmp))) + " " +
-            esc(leaf_of(e->old)) + " " + std::to_string((unsigned long long)e->tino) + " " + esc(leaf_of(e->dst)) +
-            "\n";
+    char num[24]; /* the hidden names are the run's own: plain */
+    plan.append("e ").append(num, std::to_chars(num, num + sizeof num, k).ptr).append(" ");
+    plan.append(e->tmp.empty() ? std::string_view("-") : leaf_of(e->tmp)).append(" ").append(leaf_of(e->old));
+    plan.append(" ").append(num, std::to_chars(num, num + sizeof num, (unsigned long long)e->oino).ptr).append(" ");
+    plan.append(esc(leaf_of(e->dst))).append("\n");
   }
   std::string fdst, ft;
   struct stat fst;
@@ -668,6 +695,7 @@ void jr_end()
   jd().clear();
   jd_by().clear();
   jr_run = false;
+  jr_last_k = -1;
 }
 
 void jr_drop_sig()
@@ -766,9 +794,11 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
       jr_ent e;
       e.tmp = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
       e.old = dirs[k] + unesc(w[3]);
-      e.tino = (ino_t)strtoull(w[4].c_str(), nullptr, 10);
+      e.oino = (ino_t)strtoull(w[4].c_str(), nullptr, 10);
       e.dst = dirs[k] + unesc(w[5]);
       es.push_back(std::move(e));
+    } else if (w.size() == 3 && w[0] == "s" && k < es.size()) {
+      es[k].oino = (ino_t)strtoull(w[2].c_str(), nullptr, 10);
     } else if (w.size() == 4 && w[0] == "f" && k < dirs.size()) {
       f = true;
       ft = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);

@@ -25,7 +25,8 @@ struct jr_ent {
   std::string old; /* the hidden name the file standing there takes, chosen in the plan */
   bool had = false; /* a file stood there when the run first changed it */
   int mode = -1;    /* its permission bits, which the run's file takes; -1 when none stood there */
-  ino_t tino = 0;   /* the staged copy's identity: is it the file in the place */
+  ino_t oino = 0;   /* the file that stood there (0 none): still in the place, or under the staged name */
+  int no = 0;       /* its line in the plan */
   jr_st st = JR_STAGED;
   bool kept = false; /* could not be put back or dropped: its names stay for the next run */
 };

@@ -100,6 +100,14 @@ cwd_keep::~cwd_keep()
     cwd_memo.clear();
 }
 
+void cwd_pin(bool on)
+{
+  if (on)
+    ++cwd_in;
+  else if (cwd_in > 0 && --cwd_in == 0)
+    cwd_memo.clear();
+}
+
 std::string dir_key(const std::string &dir)
 {
   if (!dir.empty() && dir[0] == '/')

@@ -34,3 +34,5 @@ struct cwd_keep {
   cwd_keep();
   ~cwd_keep();
 };
+/* the same from a run's start (on) to its end: a run does not move */
+void cwd_pin(bool on);

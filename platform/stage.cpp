@@ -114,8 +114,10 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
     e.dst = lnk ? stg_dst(path) : path;
     e.had = is;
     e.mode = is ? (int)(st.st_mode & 07777) : -1;
+    e.oino = is ? st.st_ino : 0;
   } else if (e.tmp.empty() && e.had) { /* removed, now written again: rewritten, a link kept */
     e.dst = stg_dst(path);
+    e.oino = is ? st.st_ino : 0;
   }
   bool fresh = e.tmp.empty();
   if (fresh && (e.tmp = jr_new(e.dst)).empty())
@@ -212,6 +214,7 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     d.dst = stg_dst(dst);
     d.had = dis;
     d.mode = dis ? (int)(dstt.st_mode & 07777) : -1;
+    d.oino = dis ? dstt.st_ino : 0;
   }
   std::string tmp = d.tmp.empty() ? jr_new(d.dst) : d.tmp, stmp = e0 ? e0->tmp : "";
   if (tmp.empty())
@@ -273,6 +276,7 @@ int plat_begin(const char *prog, jr_who &who)
   }
   ls_add(fl);
   stg_on = true;
+  cwd_pin(true);
   return 0;
 }
 
@@ -280,6 +284,8 @@ plat_fin plat_end(int status)
 {
   cwd_keep ck;
   plat_fin f;
+  if (stg_on)
+    cwd_pin(false);
   stg_on = false; /* from here a file is written where it stands */
   std::string fl = flg_path();
   if (status == 0) {
