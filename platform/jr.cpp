@@ -30,13 +30,14 @@
    staging   every output is written under a hidden name ".~gw<id>-<n>" beside
              its place, all entries JR_STAGED.
    commit    jr_commit writes the plan ("e": each entry's folder, staged name,
-             the hidden name the file standing there is to take, the staged
-             file's identity, its place), then puts each entry in place by one
-             call: JR_STAGED -> JR_SWAPPED (exchange) or JR_ADDED (nothing stood
-             there); without the exchange JR_STAGED -> JR_HELD (the old file
-             linked or moved to its hidden name) -> JR_OVER; a removal JR_STAGED
-             -> JR_ASIDE.  Then "f" and the staged flag holding 0 renamed over
-             mode.flg, then "c", then the old copies and the journals go.
+             the hidden name the file standing there is to take, that file's
+             identity, the place), then puts each entry in place by one call:
+             JR_STAGED -> JR_SWAPPED (exchange) or JR_ADDED (nothing stood
+             there; "s" tells of a file that came since); without the exchange
+             JR_STAGED -> JR_HELD (the old file linked or moved to its hidden
+             name) -> JR_OVER; a removal JR_STAGED -> JR_ASIDE.  Then "f" and
+             the staged flag holding 0 renamed over mode.flg, then "c", then
+             the old copies and the journals go.
    undo      a failure, or a signal held since the commit began, before the
              flag stands puts every entry back in reverse (jr_back); an entry
              that will not go back is kept, and the journal with it.
@@ -232,6 +233,8 @@ static bool jr_open(int k)
   if (k > 0)
     hd += "@ " + esc(dir_pfx(jd()[0].key) + std::string(leaf_of(jd()[0].jnl))) + "\n";
   std::string t0 = d.pfx + ".~gw" + jr_id + "-0";
+  if (k > 0 && !jr_rec("d " + std::to_string(k) + " " + esc(d.key) + "\n"))
+    return false; /* named first: a run killed while it makes this one is rolled back here too */
   for (int i = 0; i < 8; ++i) {
     int fd = open(t0.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
@@ -239,8 +242,6 @@ static bool jr_open(int k)
     flock(fd, LOCK_EX | LOCK_NB); /* a file system without locks: the run is taken for alive */
     if (wr_all(fd, hd.data(), hd.size()) && rename(t0.c_str(), d.jnl.c_str()) == 0) {
       d.fd = fd;
-      if (k > 0)
-        jr_rec("d " + std::to_string(k) + " " + esc(d.key) + "\n");
       return true;
     }
     int err = errno;

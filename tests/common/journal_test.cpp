@@ -420,3 +420,39 @@ TEST_F(Journal, TurnedDrawingLinkedToAnotherFileSystemIsReplacedThere)
   EXPECT_EQ(hidden_below(far), 0);
   fs::remove_all(far);
 }
+
+/* a run killed while it makes its journals, while an output of it that is a symbolic
+   link into another folder is staged beside its target there, and in its commit: the
+   next run of another program, which never lists that folder nor the export folder,
+   still rolls the dead run back there and leaves nothing hidden */
+TEST_F(Journal, KilledRunIsRolledBackBesideALinkedOutputToo)
+{
+  std::string d = dir + "/d", tgt = dir + "/elsewhere";
+  rerun_dir(d, progs[0]);
+  fs::create_directory(tgt);
+  fs::rename(d + "/QTVCHK.DAT", tgt + "/QTVCHK.DAT");
+  fs::create_symlink(tgt + "/QTVCHK.DAT", d + "/QTVCHK.DAT");
+  calls c = count_in(d, progs[0], "");
+  std::string was = rd_file(tgt + "/QTVCHK.DAT");
+  std::vector<std::pair<std::string, long>> at = {{"open", c.open / 2}, {"rename", (c.first + c.rename - 1) / 2}};
+  for (long k = 1; k < c.first; ++k) /* the journals as they are made, the run's own renames */
+    at.emplace_back("rename", k);
+  for (const auto &[fam, k] : at) {
+    SCOPED_TRACE(fam + " " + std::to_string(k));
+    std::string what = "sig=9:" + fam + ":" + std::to_string(k);
+    kid_res r = run_kid(GRAVCALC_EXE, [&] {
+      in_dir(d);
+      fault(what.c_str());
+    });
+    ASSERT_EQ(r.sig, SIGKILL) << r.err;
+    if (fam == "open") {
+      EXPECT_GT(hidden_below(tgt), 0);
+    }
+    r = run_kid(CAISDIM_EXE, [&] { in_dir(d); });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(hidden_below(tgt), 0);
+    EXPECT_EQ(hidden_below(d), 0);
+    EXPECT_EQ(rd_file(tgt + "/QTVCHK.DAT"), was);
+    EXPECT_TRUE(fs::is_symlink(d + "/QTVCHK.DAT"));
+  }
+}
