@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iconv.h>
 #include <map>
 #include <sstream>
 #include <sys/wait.h>
@@ -247,6 +248,27 @@ std::string mem_out(const std::function<void(FILE *)> &wr)
   std::string s(buf, n);
   free(buf);
   return s;
+}
+
+std::pair<int, size_t> cp932_stop(const std::string &bytes)
+{
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  EXPECT_NE(cd, (iconv_t)-1);
+  std::pair<int, size_t> at{0, 0};
+  int no = 0;
+  for (size_t a = 0; a < bytes.size() && at.first == 0;) {
+    size_t e = bytes.find("\r\n", a);
+    std::string ln = bytes.substr(a, e == std::string::npos ? std::string::npos : e - a);
+    ++no;
+    char out[1024], *ip = ln.data(), *op = out;
+    size_t il = ln.size(), ol = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &ip, &il, &op, &ol) == (size_t)-1)
+      at = {no, ln.size() - il + 1};
+    a = e == std::string::npos ? bytes.size() : e + 2;
+  }
+  iconv_close(cd);
+  return at;
 }
 
 int jkn_nf(int L)

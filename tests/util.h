@@ -52,6 +52,10 @@ struct cal_ln {
 void refusal_keeps(const std::string &exe, const std::string &ex, const std::vector<cal_ln> &dmg,
                    const std::string &msg);
 
+/* the first line (1-based) of a CR LF file's bytes that glibc's CP932 converter
+   refuses, and the byte (1-based) at which it stops; 0 and 0 when it takes all */
+std::pair<int, size_t> cp932_stop(const std::string &bytes);
+
 /* the number of values on numeric line L of QTVJKN.CAL, 0 on a text line:
    a fixture writes no more than the loader reads */
 int jkn_nf(int L);
