@@ -159,28 +159,75 @@ static out_box box_of(int b)
   return o;
 }
 
-/* the footing's thickness at its outer edge, x = ex, as the outline draws it: the
-   outer points there, one run along the outline standing on the lowest level y0 and
-   rising from it. Anything else (one point, two separate runs, an edge above the
-   base) leaves the thickness in doubt: false */
-static bool edge_tf(int b, double ex, double y0, double *tf)
+/* the outline's point v, counted round it (v may be below 0 or past its end) */
+static void out_pt(int b, int v, double *x, double *y)
 {
-  int n = blk[b].nout, at = 0, runs = 0;
+  int n = blk[b].nout;
+  blk_vtx(b, ((v % n) + n) % n, x, y);
+}
+
+/* the footing's top as it leaves the top of the tip (x0, y0), the outline's
+   points from v on in step st: one straight edge, level on a horizontal footing
+   (flat), or not falling on a trapezoidal one; how far from the tip it runs,
+   -1 where it is neither */
+static double top_run(int b, int v, int st, double x0, double y0, bool flat)
+{
+  double x1, y1;
+  out_pt(b, v, &x1, &y1);
+  double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
+  if (flat ? off(y1, y0, fit_tol) : dy < -fit_tol)
+    return -1.0;
+  double run = std::fabs(dx);
+  for (int k = 1; k < blk[b].nout; k++) { /* collinear points further on: one edge drawn in pieces */
+    double x, y;
+    out_pt(b, v + k * st, &x, &y);
+    if (std::fabs(dx * (y - y0) - dy * (x - x0)) > fit_tol * len || dx * (x - x1) + dy * (y - y1) <= 0.0)
+      break;
+    run = std::fabs(x - x0), x1 = x, y1 = y;
+  }
+  return run;
+}
+
+/* the footing's thickness at its outer edge, x = ex, where the outline draws the
+   tip plainly: the outer points there are one run along the outline, up from the
+   lowest level y0, and at the top of the run the footing's top leaves inward as
+   one edge that reaches the footing's root (root from the tip): level to the foot
+   of the haunch of a horizontal footing (flat), the slope up to the body's face of
+   a trapezoidal one. A tip drawn otherwise (one point, two runs, an edge above the
+   base, a chamfer or a step at its top) is not the footing's thickness: false */
+static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf)
+{
+  int n = blk[b].nout, at = 0, runs = 0, first = -1, last = -1;
   double lo = 0.0, hi = 0.0;
   bool prev = false;
   for (int v = -1; v < n; v++) { /* -1: the last point, the neighbour of the first */
     double x, y;
-    blk_vtx(b, v < 0 ? n - 1 : v, &x, &y);
+    out_pt(b, v, &x, &y);
     bool on = !off(x, ex, fit_tol);
     if (v >= 0 && on) {
       lo = at == 0 || y < lo ? y : lo;
       hi = at == 0 || y > hi ? y : hi;
       at++;
-      runs += !prev; /* a run starts where the point before is off the edge */
+      if (!prev) { /* a run starts where the point before is off the edge */
+        runs++;
+        first = v;
+      }
     }
+    if (v >= 0 && prev && !on)
+      last = (v + n - 1) % n; /* the run ended at the point before */
     prev = on;
   }
-  if (at < 2 || runs != 1 || off(lo, y0, fit_tol))
+  if (at < 2 || runs != 1 || at == n || off(lo, y0, fit_tol))
+    return false;
+  double fx, fy, lx, ly;
+  out_pt(b, first, &fx, &fy);
+  out_pt(b, last, &lx, &ly);
+  bool up = !off(ly, hi, fit_tol) && !off(fy, lo, fit_tol); /* the run rises along the outline */
+  bool down = !off(fy, hi, fit_tol) && !off(ly, lo, fit_tol);
+  if (up == down) /* a run whose ends are not its foot and its top */
+    return false;
+  double r = up ? top_run(b, last + 1, 1, lx, ly, flat) : top_run(b, first - 1, -1, fx, fy, flat);
+  if (r < root - sum_tol - 1e-6)
     return false;
   *tf = hi - lo;
   return true;
@@ -213,11 +260,23 @@ static void out_chk(int b, int ln)
     err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の外形の幅 (%.3f m) が幅 B とフーチングの幅 Bf %d 個の計 "
              "(%.3f m) と一致しません（%d 行目のフーチング形状 %d）。",
              cs_fn, ln + CS_DIM + 1, lx, blk_knm(b), 'A' + blk_ord[b], k.name, o.x1 - o.x0, nf, w, ln + 1, k.sub);
+  /* the weight, the buoyancy and their centres stand the body on its origin, the
+     planes, the toes and the drawings on its outline: both at its left end and base */
+  if (off(k.x0, o.x0, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の原点の x0 (%.3f m) が外形の左端の x (%.3f m) と一致しません。",
+             cs_fn, ln + 4, lx, blk_knm(b), 'A' + blk_ord[b], k.name, k.x0, o.x0);
+  if (off(k.y0, o.y0, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の原点の高さ y0 (%.3f m) が外形の最も低い点の高さ (%.3f m) と"
+             "一致しません。",
+             cs_fn, ln + 5, ly, blk_knm(b), 'A' + blk_ord[b], k.name, k.y0, o.y0);
   if (!(Bf > sum_tol)) /* a footing of no width is the body's own face */
     return;
+  /* a horizontal footing's top is level from the tip to its haunch, a trapezoidal
+     one's slopes from the tip up to the body's face */
+  const bool flat[2] = {k.sub == 1 || k.sub == 3, k.sub == 1 || k.sub == 6};
   for (int s = 0; s < 2; s++) {
-    double e;
-    if (ft[s] && edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, &e) && off(e, tf, sum_tol))
+    double e, root = flat[s] ? Bf - k.cs_dim[3][2] : Bf;
+    if (ft[s] && edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e) && off(e, tf, sum_tol))
       err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sのフーチング先端の厚さ (%.3f m) がフーチングの"
                "厚さ tf (%.3f m) と一致しません。",
                cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iconv.h>
@@ -333,6 +334,47 @@ void refusal_keeps(const std::string &exe, const std::string &ex, const std::vec
   }
 }
 
+/* the caisson of the breakwater example (folder ex) drawn with the outline out in
+   place of its eight points, its cell lines after it as they were: lines 34 to 39
+   (x), 50 to 54 (levels) and 65 (all points) of QTVBLK.CAL */
+static std::vector<cal_ln> cs_outl(const std::string &ex, const std::vector<std::pair<double, double>> &out)
+{
+  static std::deque<std::string> keep; /* the texts the lines point to */
+  std::string f = ex + "/QTVBLK.CAL";
+  std::vector<double> v[2];
+  for (int d = 0; d < 2; d++) {
+    for (const auto &p : out)
+      v[d].push_back(d == 0 ? p.first : p.second);
+    for (int l = 0; l < 15; l++) { /* the example's points after its eight outline points */
+      std::string ln = get_line(f, (d == 0 ? 35 : 50) + l);
+      for (size_t a = 0, i = 10 * l; a <= ln.size(); i++) {
+        size_t e = std::min(ln.find(',', a), ln.size());
+        if (i >= 8 && i < 40)
+          v[d].push_back(atof(ln.substr(a, e - a).c_str()));
+        a = e + 1;
+      }
+    }
+  }
+  std::vector<cal_ln> r;
+  auto put = [&](int line, const std::string &t) {
+    keep.push_back(t);
+    r.push_back({"QTVBLK.CAL", line, keep.back().c_str()});
+  };
+  put(34, std::to_string(out.size()));
+  put(65, std::to_string(v[0].size()));
+  for (int d = 0; d < 2; d++)
+    for (size_t l = 0; l * 10 < v[d].size(); l++) {
+      std::string t;
+      for (size_t i = 10 * l; i < 10 * l + 10; i++) {
+        char b[32];
+        snprintf(b, sizeof b, "%s%.3f", t.empty() ? "" : ",", i < v[d].size() ? v[d][i] : 0.0);
+        t += b;
+      }
+      put((d == 0 ? 35 : 50) + (int)l, t);
+    }
+  return r;
+}
+
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv)
 {
   /* the crown, part B, from line 66: its X values on line 78, its Y values on line 90 */
@@ -465,6 +507,32 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の反対側のフーチング先端の厚さ (1.000 m) がフーチングの厚さ tf (0.700 m) と一致しません。"},
       /* the outer face of the footing drawn sloping: its thickness at the edge is in doubt */
       {"QTVBLK.CAL", 35, "0.000,0.100,1.000,1.000,15.000,15.000,16.000,16.000,1.500,1.500", nullptr},
+      /* a tip drawn with a 0.10 m chamfer at its top outer corner, on either side: 0.60 m
+         of edge under a footing 0.70 m thick is not its thickness (line 4 as it was) */
+      {"QTVBLK.CAL", 4, "1", nullptr, nullptr, false,
+       cs_outl(ex, {{0, -10}, {0, -9.4}, {0.1, -9.3}, {1, -9.3}, {1, 2}, {15, 2}, {15, -9.3}, {16, -9.3}, {16, -10}})},
+      {"QTVBLK.CAL", 4, "1", nullptr, nullptr, false,
+       cs_outl(ex, {{0, -10}, {0, -9.3}, {1, -9.3}, {1, 2}, {15, 2}, {15, -9.3}, {15.9, -9.3}, {16, -9.4}, {16, -10}})},
+      {"QTVBLK.CAL", 4, "1", nullptr, nullptr, false, /* a step of 0.10 at the tip's top */
+       cs_outl(ex, {{0, -10}, {0, -9.4}, {0.1, -9.4}, {0.1, -9.3}, {1, -9.3}, {1, 2}, {15, 2}, {15, -9.3}, {16, -9.3}, {16, -10}})},
+      /* trapezoidal footings, their tops sloping from the tips up 0.30 to the body: tips
+         drawn plainly for that shape, compared with tf (weighed 1.00 thick, drawn 0.70) */
+      {"QTVBLK.CAL", 4, "2", nullptr, nullptr, false,
+       {{"QTVBLK.CAL", 18, "0.200,0.200,0.300,0.000"},
+        {"QTVBLK.CAL", 50, "-10.000,-9.300,-9.000,2.000,2.000,-9.000,-9.300,-10.000,2.000,-9.000"}}},
+      {"QTVBLK.CAL", 4, "2",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側のフーチング先端の厚さ (0.700 m) がフーチングの厚さ tf (1.000 m) と一致しません。",
+       nullptr, false,
+       {{"QTVBLK.CAL", 15, "12.000,0.800,1.000,0.000"},
+        {"QTVBLK.CAL", 18, "0.200,0.200,0.300,0.000"},
+        {"QTVBLK.CAL", 50, "-10.000,-9.300,-9.000,2.000,2.000,-9.000,-9.300,-10.000,2.000,-9.000"}}},
+      /* the origin against the outline: the weight, the buoyancy and their centres stand
+         the body on its origin, the planes on its outline */
+      {"QTVBLK.CAL", 8, "-8.500", /* the body weighed 1.50 m up: sliding under the crest 1.107 -> 1.223 */
+       u8"条件設定ファイル (QTVBLK.CAL) の 8 行目と 50 行目：ケーソン (A:ケーソン) の原点の高さ y0 (-8.500 m) が外形の最も低い点の高さ (-10.000 m) と一致しません。"},
+      {"QTVBLK.CAL", 7, "-1.000",
+       u8"条件設定ファイル (QTVBLK.CAL) の 7 行目と 35 行目：ケーソン (A:ケーソン) の原点の x0 (-1.000 m) が外形の左端の x (0.000 m) と一致しません。"},
+      {"QTVBLK.CAL", 8, "-9.996", nullptr, nullptr, false, {{"QTVBLK.CAL", 7, "0.004"}}}, /* 4 mm: as the front end rounds */
       /* a plane's toes where the wall is: plane a raised to +4.00, the crown 2 m wide there */
       {"QTVKNT.CAL", 7, "4.000,4.000",
        u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の高さ (+2.000 m) と後趾の高さ (+2.000 m) が 7 行目の面の高さ +4.000 m と一致しません。"},
