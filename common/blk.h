@@ -95,10 +95,11 @@ void blk_rect(int b);
 /* after blk_chk: the rectangles in the wall (blk_rect), and every plane in use
    stands on its parts: each marked part rises more than 1 mm above it, some marked
    part reaches its level in each pattern (on the last plane, the wall base, a vertex
-   at it: its base width), its front toe is not right of its rear toe, its toes
-   (unless they coincide) stand at the two ends of its parts' section at its level
-   (the first pattern's) and at that level (1 mm), and the last plane lies at the
-   wall base (1 mm); fatal naming the plane's lines */
+   at it: its base width), its front toe is not right of its rear toe, the last
+   plane lies at the wall base (1 mm), no marked part reaches more than 1 mm below
+   its level in either pattern (it stands at their foot), and its toes (unless they
+   coincide) stand at the two ends of its parts' section at its level (the first
+   pattern's) and at that level (1 mm); fatal naming the plane's lines */
 void blk_fit();
 /* the kind of a caisson (2) or cellular block (3) as the messages name it */
 const char *blk_knm(int b);

@@ -431,8 +431,15 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVKNT.CAL", 24, "16.000,-10000.000",
        u8"条件設定ファイル (QTVKNT.CAL) の 24 行目：b点 の座標 -10000.000 m が範囲 ±9999.000 m を外れています。"},
       {"QTVKNT.CAL", 26, "16.000,-10.000", nullptr}, /* b of width 0: front toe on the rear toe */
-      {"QTVKNT.CAL", 7, "3.000,3.000", nullptr, nullptr, false, /* a cuts the crown, its toes moved with it */
-       {{"QTVKNT.CAL", 8, "1.000,3.000"}, {"QTVKNT.CAL", 9, "15.000,3.000"}}},
+      /* a plane stands at the foot of the parts it carries: a through the crown at +3.00,
+         its toes moved with it, would weigh the whole crown and press it at +3.00 */
+      {"QTVKNT.CAL", 7, "3.000,3.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 (+3.000 m) に立つとした壁体 B の下端 (+2.000 m) がこの面より下にあります。",
+       nullptr, false, {{"QTVKNT.CAL", 8, "1.000,3.000"}, {"QTVKNT.CAL", 9, "15.000,3.000"}}},
+      {"QTVKNT.CAL", 7, "2.000,3.000", /* the trough's level of a through the crown */
+       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 (+3.000 m) に立つとした壁体 B の下端 (+2.000 m) がこの面より下にあります。"},
+      {"QTVKNT.CAL", 7, "2.0009,2.0009", nullptr, nullptr, false, /* 0.9 mm above the crown's foot: as the front end rounds */
+       {{"QTVKNT.CAL", 8, "1.000,2.0009"}, {"QTVKNT.CAL", 9, "15.000,2.0009"}}},
       {"QTVBLK.CAL", 116, "0.000,1.000,1.000,0.000,0.000,0.000,0.000,0.000,0.000,0.000", nullptr, "-8.500,-8.500,-9.300,-9.300,0.000,0.000,0.000,0.000,0.000,0.000"}, /* C clockwise from its top */
       /* caisson members that do not make its body: partitions of 0.3 across, a length of 10 */
       {"QTVBLK.CAL", 16, "14.000,1.000,0.500,0.300",
@@ -533,14 +540,19 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
       {"QTVBLK.CAL", 7, "-1.000",
        u8"条件設定ファイル (QTVBLK.CAL) の 7 行目と 35 行目：ケーソン (A:ケーソン) の原点の x0 (-1.000 m) が外形の左端の x (0.000 m) と一致しません。"},
       {"QTVBLK.CAL", 8, "-9.996", nullptr, nullptr, false, {{"QTVBLK.CAL", 7, "0.004"}}}, /* 4 mm: as the front end rounds */
-      /* a plane's toes where the wall is: plane a raised to +4.00, the crown 2 m wide there */
+      /* a plane's toes where the wall is, on plane a at the crown's foot: toes left at
+         +4.00, and toes left at the ends of the crown's section there */
+      {"QTVKNT.CAL", 8, "1.000,4.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の高さ (+4.000 m) と後趾の高さ (+4.000 m) が 7 行目の面の高さ +2.000 m と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 9, "15.000,4.000"}}},
+      {"QTVKNT.CAL", 8, "1.000,2.000",
+       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の x (1.000 m) と後趾の x (3.000 m) が、7 行目の高さ +2.000 m における 4～5 行目で 1 とした壁体の両端の x (1.000 m、15.000 m) と一致しません。",
+       nullptr, false, {{"QTVKNT.CAL", 9, "3.000,2.000"}}},
+      /* a raised to +4.00 with its toes at the crown's ends there: the crown is weighed
+         whole on it, 45 kN/m of it above the plane */
       {"QTVKNT.CAL", 7, "4.000,4.000",
-       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の高さ (+2.000 m) と後趾の高さ (+2.000 m) が 7 行目の面の高さ +4.000 m と一致しません。"},
-      {"QTVKNT.CAL", 7, "4.000,4.000",
-       u8"条件設定ファイル (QTVKNT.CAL) の 8～9 行目：a点 の前趾の x (1.000 m) と後趾の x (15.000 m) が、7 行目の高さ +4.000 m における 4～5 行目で 1 とした壁体の両端の x (1.000 m、3.000 m) と一致しません。",
-       nullptr, false, {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "15.000,4.000"}}},
-      {"QTVKNT.CAL", 7, "4.000,4.000", nullptr, nullptr, false, /* the toes at the crown's ends */
-       {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "3.000,4.000"}}},
+       u8"条件設定ファイル (QTVKNT.CAL) の 7 行目：a点 (+4.000 m) に立つとした壁体 B の下端 (+2.000 m) がこの面より下にあります。",
+       nullptr, false, {{"QTVKNT.CAL", 8, "1.000,4.000"}, {"QTVKNT.CAL", 9, "3.000,4.000"}}},
       {"QTVKNT.CAL", 26, "1.000,-10.000", /* the front toe 1 m in from the footing's edge */
        u8"条件設定ファイル (QTVKNT.CAL) の 26～27 行目：b点 の前趾の x (1.000 m) と後趾の x (16.000 m) が、25 行目の高さ -10.000 m における 22～23 行目で 1 とした壁体の両端の x (0.000 m、16.000 m) と一致しません。"},
       {"QTVKNT.CAL", 26, "-0.001,-10.001", nullptr}, /* 1 mm off: as the front end rounds */
