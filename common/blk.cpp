@@ -18,6 +18,7 @@
 blk_rec blk[20];
 int blk_hdr[2];
 int blk_ord[20];
+int blk_oln;
 int blk_ln[20];
 int ntbl;
 int blk_tln[20];
@@ -230,6 +231,7 @@ int blk_rd()
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
   rd_v(r, blk_ord, 20);
+  blk_oln = r.ln;
   for (int v : blk_ord) /* every per-part loop runs over the letters A..T: a part outside them weighs nothing */
     chk(r.ln, "出力順", v, 0, 19);
   ntbl = rd_1(r);
@@ -393,6 +395,7 @@ void blk_chk()
 {
   plane_chk();
   blk_lim();
+  blk_uniq();
   int seq[20], n = blk_seq(seq);
   for (int i = 0; i < n; i++) {
     int b = seq[i];
@@ -457,6 +460,16 @@ static int grp_end(int b)
   case 8: return blk_ln[b] + 42;
   default: return blk_ln[b] + 36;
   }
+}
+
+void blk_uniq()
+{
+  for (int b = 0; b < 20; b++)
+    for (int c = b + 1; c < 20; c++)
+      if (blk_ord[b] == blk_ord[c] && blk_used(b) && blk_used(c))
+        err_endf("条件設定ファイル (%s) の %d 行目：%d 番目の壁体 (%s) と %d 番目の壁体 (%s) の出力順がどちらも %d で、ともに壁体 %c "
+                 "になります。",
+                 blk_fn, blk_oln, b + 1, blk[b].name, c + 1, blk[c].name, blk_ord[b], 'A' + blk_ord[b]);
 }
 
 void blk_lim()

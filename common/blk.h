@@ -60,6 +60,7 @@ struct tbl_rec {
 extern blk_rec blk[20];
 extern int blk_hdr[2];
 extern int blk_ord[20];   /* print letter 'A' + value and output order */
+extern int blk_oln;       /* line of the print orders in QTVBLK.CAL */
 extern int blk_ln[20];    /* line of each part's kind in QTVBLK.CAL, its first line */
 extern int ntbl;
 extern int blk_tln[20];   /* line of each volume table's first name in QTVBLK.CAL */
@@ -77,11 +78,16 @@ bool blk_wd(int i, double z, double *lo, double *hi);
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
 /* the wall the planes examine: every plane in use has a part on it (knt_chk), every
-   point within reach of the outline searches (blk_lim), and every part in the wall a
+   point within reach of the outline searches (blk_lim), a letter of its own to every
+   part in the wall (blk_uniq), and every part in the wall a
    shape to weigh: a polygon at least three vertices, an area and an outline that does
    not cross itself (blk_cross), a caisson or cellular block 1 to 8 cells each way
    and a width of every cell it counts; fatal otherwise */
 void blk_chk();
+/* two parts in the wall with one print order: both would print as one letter,
+   their tables and drawings telling them apart by nothing; fatal naming the line
+   of the print orders and both parts */
+void blk_uniq();
 /* a point of a part, or of a plane in use, beyond +-9999 m: the outline searches
    would read it as no outline; fatal naming the part's lines or the plane's line */
 void blk_lim();

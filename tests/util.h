@@ -37,7 +37,10 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
    no cell across it, and, where exe divides
    the polygons (dv), the crown given counter-clockwise.  Each must be refused with
    its message before the file first is made; the crown given clockwise from
-   another vertex runs, and so does a count off on plane c, not in use. */
+   another vertex runs, and so does a count off on plane c, not in use. The rows
+   go on with the planes against their parts (a plane at the foot of the parts it
+   carries, its toes at their ends), the caisson's members and origin against its
+   outline (a chamfered tip runs), and one letter a part. */
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv);
 
 /* a line of a condition file replaced */
