@@ -40,7 +40,7 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
    another vertex runs, and so does a count off on plane c, not in use. The rows
    go on with the planes against their parts (a plane at the foot of the parts it
    carries, its toes at their ends), the caisson's members and origin against its
-   outline (a chamfered tip runs), and one letter a part. */
+   outline (a chamfered tip runs), one letter a part, and text that is not CP932. */
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv);
 
 /* a line of a condition file replaced */

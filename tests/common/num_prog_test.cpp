@@ -1,6 +1,6 @@
 /* refused input over the example folders: numbers that are not numbers, text
-   that is not a number, lines longer than the reader, ressum's decimals and
-   dates, result files cut short */
+   that is not a number, text that is not CP932, lines longer than the reader,
+   ressum's decimals and dates, result files cut short */
 #include <cctype>
 #include <filesystem>
 #include <functional>
