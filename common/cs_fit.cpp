@@ -166,36 +166,34 @@ static void out_pt(int b, int v, double *x, double *y)
   blk_vtx(b, ((v % n) + n) % n, x, y);
 }
 
-/* the footing's top as it leaves the top of the tip (x0, y0), the outline's
-   points from v on in step st: one straight edge, level on a horizontal footing
-   (flat), or not falling on a trapezoidal one; how far from the tip it runs,
-   -1 where it is neither */
-static double top_run(int b, int v, int st, double x0, double y0, bool flat)
+/* the line the outline draws inward from the top of the tip (x0, y0), through its
+   points from v on in step st: how far it runs straight from the tip, and *dy, how
+   far its first point lies above the tip's top */
+static double top_run(int b, int v, int st, double x0, double y0, double *dy)
 {
   double x1, y1;
   out_pt(b, v, &x1, &y1);
-  double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
-  if (flat ? off(y1, y0, fit_tol) : dy < -fit_tol)
-    return -1.0;
-  double run = std::fabs(dx);
+  double dx = x1 - x0, len = std::hypot(dx, y1 - y0), run = std::fabs(dx);
+  *dy = y1 - y0;
   for (int k = 1; k < blk[b].nout; k++) { /* collinear points further on: one edge drawn in pieces */
     double x, y;
     out_pt(b, v + k * st, &x, &y);
-    if (std::fabs(dx * (y - y0) - dy * (x - x0)) > fit_tol * len || dx * (x - x1) + dy * (y - y1) <= 0.0)
+    if (std::fabs(dx * (y - y0) - *dy * (x - x0)) > fit_tol * len || dx * (x - x1) + *dy * (y - y1) <= 0.0)
       break;
     run = std::fabs(x - x0), x1 = x, y1 = y;
   }
   return run;
 }
 
-/* the footing's thickness at its outer edge, x = ex, where the outline draws the
-   tip plainly: the outer points there are one run along the outline, up from the
-   lowest level y0, and at the top of the run the footing's top leaves inward as
-   one edge that reaches the footing's root (root from the tip): level to the foot
-   of the haunch of a horizontal footing (flat), the slope up to the body's face of
-   a trapezoidal one. A tip drawn otherwise (one point, two runs, an edge above the
-   base, a chamfer or a step at its top) is not the footing's thickness: false */
-static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf)
+/* the footing's thickness at its outer edge, x = ex, as the outline draws it: the
+   outer points there, one run along the outline standing on the lowest level y0 and
+   rising from it. Anything else (one point, two runs, an edge above the base) leaves
+   the thickness in doubt: false. *cut tells a tip whose top corner is cut off, by a
+   chamfer or a step: from its top the outline rises inward, or runs level short of
+   the footing's root (root from the tip: the foot of a horizontal footing's haunch,
+   the body's face), before it meets the footing's top; a trapezoidal footing's own
+   slope from the tip up to the body's face is no cut (flat false) */
+static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf, bool *cut)
 {
   int n = blk[b].nout, at = 0, runs = 0, first = -1, last = -1;
   double lo = 0.0, hi = 0.0;
@@ -219,17 +217,21 @@ static bool edge_tf(int b, double ex, double y0, double root, bool flat, double 
   }
   if (at < 2 || runs != 1 || at == n || off(lo, y0, fit_tol))
     return false;
-  double fx, fy, lx, ly;
+  *tf = hi - lo;
+  *cut = false;
+  double fx, fy, lx, ly, dy;
   out_pt(b, first, &fx, &fy);
   out_pt(b, last, &lx, &ly);
   bool up = !off(ly, hi, fit_tol) && !off(fy, lo, fit_tol); /* the run rises along the outline */
   bool down = !off(fy, hi, fit_tol) && !off(ly, lo, fit_tol);
-  if (up == down) /* a run whose ends are not its foot and its top */
-    return false;
-  double r = up ? top_run(b, last + 1, 1, lx, ly, flat) : top_run(b, first - 1, -1, fx, fy, flat);
-  if (r < root - sum_tol - 1e-6)
-    return false;
-  *tf = hi - lo;
+  if (up == down) /* ends that are not its foot and its top: no corner to tell */
+    return true;
+  double r = up ? top_run(b, last + 1, 1, lx, ly, &dy) : top_run(b, first - 1, -1, fx, fy, &dy);
+  bool reach = !(r < root - sum_tol - 1e-6);
+  if (dy > fit_tol) /* rising: a chamfer, unless it is the trapezoid's slope */
+    *cut = flat || !reach;
+  else if (!(dy < -fit_tol)) /* level: a step short of the root */
+    *cut = !reach;
   return true;
 }
 
@@ -272,13 +274,21 @@ static void out_chk(int b, int ln)
   if (!(Bf > sum_tol)) /* a footing of no width is the body's own face */
     return;
   /* a horizontal footing's top is level from the tip to its haunch, a trapezoidal
-     one's slopes from the tip up to the body's face */
+     one's slopes from the tip up to the body's face: a tip drawn so is tf thick, one
+     whose top corner is cut off (a chamfer, a step) no thicker */
   const bool flat[2] = {k.sub == 1 || k.sub == 3, k.sub == 1 || k.sub == 6};
   for (int s = 0; s < 2; s++) {
     double e, root = flat[s] ? Bf - k.cs_dim[3][2] : Bf;
-    if (ft[s] && edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e) && off(e, tf, sum_tol))
+    bool cut;
+    if (!ft[s] || !edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e, &cut))
+      continue;
+    if (!cut && off(e, tf, sum_tol))
       err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sのフーチング先端の厚さ (%.3f m) がフーチングの"
                "厚さ tf (%.3f m) と一致しません。",
+               cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
+    if (cut && e > tf + sum_tol + 1e-6) /* a cut corner takes from the tip, never adds */
+      err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sの角を落としたフーチング先端の厚さ (%.3f m) が"
+               "フーチングの厚さ tf (%.3f m) を超えています。",
                cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
   }
 }
