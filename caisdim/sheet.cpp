@@ -19,6 +19,7 @@ int kzm_drv()
   blk_rd();
   knt_rd(); /* the given pressures are not needed here */
   blk_lim(); /* the section view searches the outline from +-9999.9, as the other programs do */
+  blk_uniq(); /* one file, one verdict: refused here as where the letters are printed */
   run_dt_now();
   return kzm_sheet();
 }

@@ -18,6 +18,7 @@
 blk_rec blk[20];
 int blk_hdr[2];
 int blk_ord[20];
+int blk_oln;
 int blk_ln[20];
 int ntbl;
 int blk_tln[20];
@@ -230,6 +231,7 @@ int blk_rd()
   for (int b = 0; b < 20; ++b)
     vt_ln[b] = rd_part(r, b);
   rd_v(r, blk_ord, 20);
+  blk_oln = r.ln;
   for (int v : blk_ord) /* every per-part loop runs over the letters A..T: a part outside them weighs nothing */
     chk(r.ln, "出力順", v, 0, 19);
   ntbl = rd_1(r);
@@ -393,6 +395,7 @@ void blk_chk()
 {
   plane_chk();
   blk_lim();
+  blk_uniq();
   int seq[20], n = blk_seq(seq);
   for (int i = 0; i < n; i++) {
     int b = seq[i];
@@ -457,6 +460,16 @@ static int grp_end(int b)
   case 8: return blk_ln[b] + 42;
   default: return blk_ln[b] + 36;
   }
+}
+
+void blk_uniq()
+{
+  for (int b = 0; b < 20; b++)
+    for (int c = b + 1; c < 20; c++)
+      if (blk_ord[b] == blk_ord[c] && blk_used(b) && blk_used(c))
+        err_endf("条件設定ファイル (%s) の %d 行目：%d 番目の壁体 (%s) と %d 番目の壁体 (%s) の出力順がどちらも %d で、ともに壁体 %c "
+                 "になります。",
+                 blk_fn, blk_oln, b + 1, blk[b].name, c + 1, blk[c].name, blk_ord[b], 'A' + blk_ord[b]);
 }
 
 void blk_lim()
@@ -554,16 +567,37 @@ void blk_rect(int b)
            blk_fn, L + 4, L + 25, c, bad + 1, k.px[10 + bad], k.py[10 + bad], k.x0, k.y0, w, h);
 }
 
-/* the top of part b: its highest vertex; false when it has none */
-static bool top_of(int b, double *top)
+/* the foot and the top of part b: its lowest and its highest vertex; false when it
+   has none */
+static bool lv_of(int b, double *low, double *top)
 {
   bool any = false;
   vtx_each(b, [&](double, double y) {
-    if (!any || y > *top)
-      *top = y;
+    *low = !any || y < *low ? y : *low;
+    *top = !any || y > *top ? y : *top;
     any = true;
   });
   return any;
+}
+
+/* a plane stands at the foot of the parts marked on it: it weighs each of them
+   whole while it takes the wave pressure, the uplift and the moments at its level,
+   so a part reaching below it would lend the plane the weight of what is under it */
+static void foot_fit(int i)
+{
+  const knt_rec &k = knt[i];
+  for (int s = 0, seq[20], n = blk_seq(seq); s < n; s++) {
+    int b = seq[s];
+    double low = 0.0, top = 0.0;
+    if (k.on[b] != 1 || blk[b].kind < 0 || !lv_of(b, &low, &top))
+      continue;
+    for (int p = 0; p < 2; p++)
+      if (k.pz[p] - low > 0.001 + 1e-9) {
+        char nm[32];
+        err_endf("条件設定ファイル (%s) の %d 行目：%s (%+.3f m) に立つとした壁体 %c の下端 (%+.3f m) がこの面より下にあります。",
+                 knt_fn, 18 * i + 7, knt_pnm(nm, sizeof nm, i), k.pz[p], 'A' + blk_ord[b], low);
+      }
+  }
 }
 
 /* a part marked on a plane stands on it: some point of it is more than 1 mm above
@@ -574,10 +608,10 @@ static void on_fit(int i)
   double z = fmax(k.pz[0], k.pz[1]);
   for (int s = 0, seq[20], n = blk_seq(seq); s < n; s++) {
     int b = seq[s];
-    double top = 0.0;
+    double low = 0.0, top = 0.0;
     if (k.on[b] != 1 || blk[b].kind < 0)
       continue;
-    bool any = top_of(b, &top);
+    bool any = lv_of(b, &low, &top);
     if (any && top - z > 0.001 + 1e-9)
       continue;
     char nm[32];
@@ -586,8 +620,8 @@ static void on_fit(int i)
   }
 }
 
-/* some part marked on plane i reaches its level z (0.0001): one the plane cuts
-   stands on it as one that ends there does */
+/* some part marked on plane i reaches its level z (0.0001): a point of it at or
+   below z and one at or above (a part reaching further down is named by foot_fit) */
 static bool reach(int i, double z)
 {
   bool any = false;
@@ -698,6 +732,8 @@ void blk_fit()
       err_endf("条件設定ファイル (%s) の %d 行目：最後の検討面 %s の高さ %+.3f m が壁体底面の高さ %+.3f m と一致しません。",
                knt_fn, 18 * i + 7, knt_pnm(nm, sizeof nm, i), knt[i].pz[p], lo);
     }
+  for (int j = 0; j < nknt; j++) /* after the base: a last plane above it is named as such */
+    foot_fit(j);
   for (int j = 0; j < nknt; j++) /* toes on a plane that stands where it should */
     toe_fit(j);
 }

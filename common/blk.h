@@ -60,6 +60,7 @@ struct tbl_rec {
 extern blk_rec blk[20];
 extern int blk_hdr[2];
 extern int blk_ord[20];   /* print letter 'A' + value and output order */
+extern int blk_oln;       /* line of the print orders in QTVBLK.CAL */
 extern int blk_ln[20];    /* line of each part's kind in QTVBLK.CAL, its first line */
 extern int ntbl;
 extern int blk_tln[20];   /* line of each volume table's first name in QTVBLK.CAL */
@@ -77,11 +78,16 @@ bool blk_wd(int i, double z, double *lo, double *hi);
 /* a part in the wall: kind not negative, standing on some plane */
 bool blk_used(int b);
 /* the wall the planes examine: every plane in use has a part on it (knt_chk), every
-   point within reach of the outline searches (blk_lim), and every part in the wall a
+   point within reach of the outline searches (blk_lim), a letter of its own to every
+   part in the wall (blk_uniq), and every part in the wall a
    shape to weigh: a polygon at least three vertices, an area and an outline that does
    not cross itself (blk_cross), a caisson or cellular block 1 to 8 cells each way
    and a width of every cell it counts; fatal otherwise */
 void blk_chk();
+/* two parts in the wall with one print order: both would print as one letter,
+   their tables and drawings telling them apart by nothing; fatal naming the line
+   of the print orders and both parts */
+void blk_uniq();
 /* a point of a part, or of a plane in use, beyond +-9999 m: the outline searches
    would read it as no outline; fatal naming the part's lines or the plane's line */
 void blk_lim();
@@ -95,10 +101,11 @@ void blk_rect(int b);
 /* after blk_chk: the rectangles in the wall (blk_rect), and every plane in use
    stands on its parts: each marked part rises more than 1 mm above it, some marked
    part reaches its level in each pattern (on the last plane, the wall base, a vertex
-   at it: its base width), its front toe is not right of its rear toe, its toes
-   (unless they coincide) stand at the two ends of its parts' section at its level
-   (the first pattern's) and at that level (1 mm), and the last plane lies at the
-   wall base (1 mm); fatal naming the plane's lines */
+   at it: its base width), its front toe is not right of its rear toe, the last
+   plane lies at the wall base (1 mm), no marked part reaches more than 1 mm below
+   its level in either pattern (it stands at their foot), and its toes (unless they
+   coincide) stand at the two ends of its parts' section at its level (the first
+   pattern's) and at that level (1 mm); fatal naming the plane's lines */
 void blk_fit();
 /* the kind of a caisson (2) or cellular block (3) as the messages name it */
 const char *blk_knm(int b);

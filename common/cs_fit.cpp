@@ -159,30 +159,79 @@ static out_box box_of(int b)
   return o;
 }
 
+/* the outline's point v, counted round it (v may be below 0 or past its end) */
+static void out_pt(int b, int v, double *x, double *y)
+{
+  int n = blk[b].nout;
+  blk_vtx(b, ((v % n) + n) % n, x, y);
+}
+
+/* the line the outline draws inward from the top of the tip (x0, y0), through its
+   points from v on in step st: how far it runs straight from the tip, and *dy, how
+   far its first point lies above the tip's top */
+static double top_run(int b, int v, int st, double x0, double y0, double *dy)
+{
+  double x1, y1;
+  out_pt(b, v, &x1, &y1);
+  double dx = x1 - x0, len = std::hypot(dx, y1 - y0), run = std::fabs(dx);
+  *dy = y1 - y0;
+  for (int k = 1; k < blk[b].nout; k++) { /* collinear points further on: one edge drawn in pieces */
+    double x, y;
+    out_pt(b, v + k * st, &x, &y);
+    if (std::fabs(dx * (y - y0) - *dy * (x - x0)) > fit_tol * len || dx * (x - x1) + *dy * (y - y1) <= 0.0)
+      break;
+    run = std::fabs(x - x0), x1 = x, y1 = y;
+  }
+  return run;
+}
+
 /* the footing's thickness at its outer edge, x = ex, as the outline draws it: the
    outer points there, one run along the outline standing on the lowest level y0 and
-   rising from it. Anything else (one point, two separate runs, an edge above the
-   base) leaves the thickness in doubt: false */
-static bool edge_tf(int b, double ex, double y0, double *tf)
+   rising from it. Anything else (one point, two runs, an edge above the base) leaves
+   the thickness in doubt: false. *cut tells a tip whose top corner is cut off, by a
+   chamfer or a step: from its top the outline rises inward, or runs level short of
+   the footing's root (root from the tip: the foot of a horizontal footing's haunch,
+   the body's face), before it meets the footing's top; a trapezoidal footing's own
+   slope from the tip up to the body's face is no cut (flat false) */
+static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf, bool *cut)
 {
-  int n = blk[b].nout, at = 0, runs = 0;
+  int n = blk[b].nout, at = 0, runs = 0, first = -1, last = -1;
   double lo = 0.0, hi = 0.0;
   bool prev = false;
   for (int v = -1; v < n; v++) { /* -1: the last point, the neighbour of the first */
     double x, y;
-    blk_vtx(b, v < 0 ? n - 1 : v, &x, &y);
+    out_pt(b, v, &x, &y);
     bool on = !off(x, ex, fit_tol);
     if (v >= 0 && on) {
       lo = at == 0 || y < lo ? y : lo;
       hi = at == 0 || y > hi ? y : hi;
       at++;
-      runs += !prev; /* a run starts where the point before is off the edge */
+      if (!prev) { /* a run starts where the point before is off the edge */
+        runs++;
+        first = v;
+      }
     }
+    if (v >= 0 && prev && !on)
+      last = (v + n - 1) % n; /* the run ended at the point before */
     prev = on;
   }
-  if (at < 2 || runs != 1 || off(lo, y0, fit_tol))
+  if (at < 2 || runs != 1 || at == n || off(lo, y0, fit_tol))
     return false;
   *tf = hi - lo;
+  *cut = false;
+  double fx, fy, lx, ly, dy;
+  out_pt(b, first, &fx, &fy);
+  out_pt(b, last, &lx, &ly);
+  bool up = !off(ly, hi, fit_tol) && !off(fy, lo, fit_tol); /* the run rises along the outline */
+  bool down = !off(fy, hi, fit_tol) && !off(ly, lo, fit_tol);
+  if (up == down) /* ends that are not its foot and its top: no corner to tell */
+    return true;
+  double r = up ? top_run(b, last + 1, 1, lx, ly, &dy) : top_run(b, first - 1, -1, fx, fy, &dy);
+  bool reach = !(r < root - sum_tol - 1e-6);
+  if (dy > fit_tol) /* rising: a chamfer, unless it is the trapezoid's slope */
+    *cut = flat || !reach;
+  else if (!(dy < -fit_tol)) /* level: a step short of the root */
+    *cut = !reach;
   return true;
 }
 
@@ -213,13 +262,33 @@ static void out_chk(int b, int ln)
     err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の外形の幅 (%.3f m) が幅 B とフーチングの幅 Bf %d 個の計 "
              "(%.3f m) と一致しません（%d 行目のフーチング形状 %d）。",
              cs_fn, ln + CS_DIM + 1, lx, blk_knm(b), 'A' + blk_ord[b], k.name, o.x1 - o.x0, nf, w, ln + 1, k.sub);
+  /* the weight, the buoyancy and their centres stand the body on its origin, the
+     planes, the toes and the drawings on its outline: both at its left end and base */
+  if (off(k.x0, o.x0, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の原点の x0 (%.3f m) が外形の左端の x (%.3f m) と一致しません。",
+             cs_fn, ln + 4, lx, blk_knm(b), 'A' + blk_ord[b], k.name, k.x0, o.x0);
+  if (off(k.y0, o.y0, sum_tol))
+    err_endf("条件設定ファイル (%s) の %d 行目と %s：%s (%c:%s) の原点の高さ y0 (%.3f m) が外形の最も低い点の高さ (%.3f m) と"
+             "一致しません。",
+             cs_fn, ln + 5, ly, blk_knm(b), 'A' + blk_ord[b], k.name, k.y0, o.y0);
   if (!(Bf > sum_tol)) /* a footing of no width is the body's own face */
     return;
+  /* a horizontal footing's top is level from the tip to its haunch, a trapezoidal
+     one's slopes from the tip up to the body's face: a tip drawn so is tf thick, one
+     whose top corner is cut off (a chamfer, a step) no thicker */
+  const bool flat[2] = {k.sub == 1 || k.sub == 3, k.sub == 1 || k.sub == 6};
   for (int s = 0; s < 2; s++) {
-    double e;
-    if (ft[s] && edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, &e) && off(e, tf, sum_tol))
+    double e, root = flat[s] ? Bf - k.cs_dim[3][2] : Bf;
+    bool cut;
+    if (!ft[s] || !edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e, &cut))
+      continue;
+    if (!cut && off(e, tf, sum_tol))
       err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sのフーチング先端の厚さ (%.3f m) がフーチングの"
                "厚さ tf (%.3f m) と一致しません。",
+               cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
+    if (cut && e > tf + sum_tol + 1e-6) /* a cut corner takes from the tip, never adds */
+      err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sの角を落としたフーチング先端の厚さ (%.3f m) が"
+               "フーチングの厚さ tf (%.3f m) を超えています。",
                cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
   }
 }

@@ -8,9 +8,13 @@
    (H - t, or H) within 5 mm; two vertical (and a caisson's two horizontal) haunches
    no wider than any cell, and a horizontal footing's haunch no wider than the
    footing, within 0.5 mm; an outline (its outer points) as high as H and as wide as
-   B with Bf for each side the footing shape puts a footing on, and a footing tf thick
-   at its outer edge where the outline draws that edge plainly, within 5 mm. Fatal
-   otherwise, naming the lines of QTVBLK.CAL */
+   B with Bf for each side the footing shape puts a footing on, the origin (x0, y0)
+   at its leftmost x and its lowest level, and a footing tf thick at its outer edge
+   where the outline draws that tip as one vertical edge up from the base, or no
+   thicker where the tip's top corner is cut off (a chamfer or a step: the outline
+   rises inward from its top before the footing's top, level to the haunch of a
+   horizontal footing, sloping to the body of a trapezoidal one), within 5 mm.
+   Fatal otherwise, naming the lines of QTVBLK.CAL */
 void cs_fit(int b);
 
 /* cs_fit on every caisson and cellular block in the wall, in print order */

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "common/txt.h"
 #include "platform/plat.h"
 
 const char *err_cap = "error";
@@ -206,6 +207,15 @@ void ln_nul(const char *fn, int no)
   err_endf("ファイル (%s) の %d 行目に NUL バイトが含まれています。", fn, no);
 }
 
+void ln_cp932(const char *s, size_t n, const char *fn, int no)
+{
+  size_t at = txt_bad(s, n);
+  if (at < n) /* read as CP932 it would be other text, and every output holding it no CP932 at all */
+    err_endf("ファイル (%s) の %d 行目の %zu バイト目が CP932 (Shift-JIS) の文字ではありません。UTF-8 で保存したファイルは "
+             "iconv -f UTF-8 -t CP932 で CP932 に変換してください。",
+             fn, no, at + 1);
+}
+
 void ln_err(const char *fn, int no)
 {
   if (no > 0)
@@ -235,6 +245,7 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no)
     if (c != '\n' && c != EOF)
       err_endf("ファイル (%s) の %d 行目が長すぎます（%d バイトを超えています）。", fn, no, 255);
   }
+  ln_cp932(buf, n, fn, no); /* after the length: the cut of a longer line may split a character */
   ln_trim(buf, 256);
   return true;
 }

@@ -33,8 +33,8 @@ int pre_ini();
 [[noreturn]] void err_endf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 /* one input-file line into a 256-byte buffer, trimmed; false at end of file;
-   a longer line, one holding a NUL byte, or a read error, is fatal, naming file
-   fn and its line number no */
+   a longer line, one holding a NUL byte or bytes that are not CP932, or a read
+   error, is fatal, naming file fn and its line number no */
 bool ln_get(char *buf, FILE *fp, const char *fn, int no);
 /* one line of a file the programs write and read back, at most 255 bytes into
    a 256-byte buffer, trimmed ("" when none is left); false once the read met
@@ -43,6 +43,10 @@ bool ln_get(char *buf, FILE *fp, const char *fn, int no);
 bool ln_next(char *buf, FILE *fp, const char *fn);
 /* a NUL byte in line no of file fn: fatal, naming both */
 [[noreturn]] void ln_nul(const char *fn, int no);
+/* the n bytes of line no of file fn that are not all CP932 text (txt_bad), a
+   file saved in UTF-8 above all: fatal, naming both, the first such byte and
+   how to convert the file */
+void ln_cp932(const char *s, size_t n, const char *fn, int no);
 /* a read error (the stream's error flag) in line no of file fn, or in the file
    when no is 0: fatal, naming both; taken for the end, what follows would be lost */
 [[noreturn]] void ln_err(const char *fn, int no);

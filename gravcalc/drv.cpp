@@ -54,6 +54,7 @@ static void dat_path_chk(const std::string &p)
   if (p.size() > DAT_PATH_MAX) /* with ".SIN" it must fit the 512 bytes of a Windows path */
     err_endf("データパスファイル (DT_PATH) のデータパス (%s) が長すぎます（%zu バイトを超えています）。",
              dp_show(p).c_str(), DAT_PATH_MAX);
+  ln_cp932(p.data(), p.size(), "DT_PATH", 1); /* a Windows path in CP932: other bytes name no file the front end meant */
   if (p.find_first_not_of(' ') == std::string::npos) /* empty too: the export files ".SIN", ".KSN" */
     err_end("データパスファイル (DT_PATH) にデータパスがありません。");
   if (plat_slash(p).back() == '/') /* the file name itself would be the extension alone */

@@ -7,8 +7,8 @@
 constexpr size_t DAT_PATH_MAX = 507;
 
 /* reads the data path; a missing DT_PATH is fatal, and so is a path that is
-   empty or blank, holds a control character, ends in a folder separator or is
-   longer than DAT_PATH_MAX */
+   empty or blank, holds a control character or bytes that are not CP932, ends
+   in a folder separator or is longer than DAT_PATH_MAX */
 std::string dat_path_rd();
 
 /* the caisson corner-haunch option of the KESON file; 1 without the file;

@@ -37,7 +37,10 @@ void wr_cond(const std::string &path, int nlines, const std::vector<std::pair<in
    no cell across it, and, where exe divides
    the polygons (dv), the crown given counter-clockwise.  Each must be refused with
    its message before the file first is made; the crown given clockwise from
-   another vertex runs, and so does a count off on plane c, not in use. */
+   another vertex runs, and so does a count off on plane c, not in use. The rows
+   go on with the planes against their parts (a plane at the foot of the parts it
+   carries, its toes at their ends), the caisson's members and origin against its
+   outline (a chamfered tip runs), one letter a part, and text that is not CP932. */
 void parts_refused(const std::string &exe, const std::string &ex, const std::string &first, bool dv);
 
 /* a line of a condition file replaced */
@@ -51,6 +54,10 @@ struct cal_ln {
    leave every file of the folder but mode.flg as the first left it, names and bytes */
 void refusal_keeps(const std::string &exe, const std::string &ex, const std::vector<cal_ln> &dmg,
                    const std::string &msg);
+
+/* the first line (1-based) of a CR LF file's bytes that glibc's CP932 converter
+   refuses, and the byte (1-based) at which it stops; 0 and 0 when it takes all */
+std::pair<int, size_t> cp932_stop(const std::string &bytes);
 
 /* the number of values on numeric line L of QTVJKN.CAL, 0 on a text line:
    a fixture writes no more than the loader reads */

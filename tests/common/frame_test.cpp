@@ -108,6 +108,50 @@ TEST_F(Frame, LnGetReadsTrimmedLines)
   fclose(fp);
 }
 
+/* reads lines 1, 2, ... until ln_get says the file ended; the process ends with 0 there */
+static void rd_all(FILE *fp)
+{
+  char buf[256];
+  for (int no = 1; ln_get(buf, fp, "IN.CAL", no); ++no)
+    ;
+  exit(0);
+}
+
+/* a line that is not CP932 is refused by its line and first such byte; a full
+   line that ends in a kanji is read, and one longer than the reader is named as
+   too long, not as the kanji its cut would split */
+TEST_F(Frame, LnGetRefusesTextThatIsNotCp932)
+{
+  std::string kj;
+  for (int i = 0; i < 127; ++i)
+    kj += "表"; /* 254 bytes */
+  struct {
+    const char *what;
+    std::string src;
+    const char8_t *err; /* nullptr: every line read */
+  } cs[] = {
+      {"kanji, half-width katakana and the extensions", "ケーソン\r\nﾌｰﾁﾝｸﾞ\r\n\x87\x40\xED\x40\xF0\x40\xFC\x4B\r\n", nullptr},
+      {"a full line ending in a kanji", "x" + kj + "\r\n", nullptr},
+      {"a UTF-8 name on line 2", "1\r\n" + U8(u8"中詰砂") + "\r\n",
+       u8"error: ファイル \\(IN.CAL\\) の 2 行目の 9 バイト目が CP932 \\(Shift-JIS\\) の文字ではありません。UTF-8 で保存したファイルは "
+       u8"iconv -f UTF-8 -t CP932 で CP932 に変換してください。"},
+      {"a lead byte before the line end", "ab\x82\r\n", u8"の 1 行目の 3 バイト目が CP932"},
+      {"a lead byte at the end of the file", "ab\r\ncd\x82", u8"の 2 行目の 3 バイト目が CP932"},
+      {"a longer line cut inside a kanji", "xx" + kj + "\r\n", u8"の 1 行目が長すぎます"},
+  };
+  for (auto &c : cs) {
+    SCOPED_TRACE(c.what);
+    wr_file("IN.CAL", c.src);
+    FILE *fp = plat_open("IN.CAL", "rt");
+    ASSERT_NE(fp, nullptr);
+    if (c.err)
+      EXPECT_EXIT(rd_all(fp), ::testing::ExitedWithCode(1), U8(c.err));
+    else
+      EXPECT_EXIT(rd_all(fp), ::testing::ExitedWithCode(0), "");
+    fclose(fp);
+  }
+}
+
 /* a line the programs read back: "" once none is left; the line that meets the
    end of the file comes with false, with its line end or without */
 TEST_F(Frame, LnNextTellsTheLastLineApart)
@@ -152,15 +196,6 @@ static ssize_t rd_fail_read(void *c, char *buf, size_t n)
   memcpy(buf, f->src.data() + f->pos, k);
   f->pos += k;
   return (ssize_t)k;
-}
-
-/* reads lines 1, 2, ... until ln_get says the file ended; the process ends with 0 there */
-static void rd_all(FILE *fp)
-{
-  char buf[256];
-  for (int no = 1; ln_get(buf, fp, "IN.CAL", no); ++no)
-    ;
-  exit(0);
 }
 
 /* a read error is no end of the file: the lines after it would be lost unsaid */

@@ -1,6 +1,6 @@
 /* refused input over the example folders: numbers that are not numbers, text
-   that is not a number, lines longer than the reader, ressum's decimals and
-   dates, result files cut short */
+   that is not a number, text that is not CP932, lines longer than the reader,
+   ressum's decimals and dates, result files cut short */
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -112,7 +112,19 @@ struct bad_in {
   bool res; /* ressum, else gravcalc */
   std::string file;
   std::function<std::string()> brk; /* damages the folder, returns the message */
+  std::vector<const char *> also = {}; /* programs that refuse it alike, after the first */
 };
+
+std::string cp932_msg(const char *fn, int ln, size_t at)
+{
+  char buf[512];
+  snprintf(buf, sizeof buf,
+           U8(u8"ファイル (%s) の %d 行目の %zu バイト目が CP932 (Shift-JIS) の文字ではありません。UTF-8 で保存したファイルは "
+              u8"iconv -f UTF-8 -t CP932 で CP932 に変換してください。")
+               .c_str(),
+           fn, ln, at);
+  return buf;
+}
 
 std::vector<bad_in> bad_cases()
 {
@@ -198,7 +210,6 @@ std::vector<bad_in> bad_cases()
     const char *fn, *txt;
   } one[] = {
       {false, "KESON", "x1"},                  /* read as 0: the other haunch rule */
-      {false, "ZUMEN.DAT", "\xEF\xBB\xBF" "1"}, /* a byte-order mark: read as 0, the drawings unturned */
       {false, "ZUMEN.DAT", "1.9"},
       {true, "KENTOH", "1x"},
   };
@@ -207,6 +218,33 @@ std::vector<bad_in> bad_cases()
                     wr_file(o.fn, std::string(o.txt) + "\r\n");
                     return num_msg(o.fn, 1, plat_utf8(o.txt));
                   }});
+  /* text that is not CP932, a file saved in UTF-8 above all: read as CP932 its names
+     would be other text and every output holding them no CP932 at all; named where
+     glibc's converter stops, by every program that reads the file */
+  cs.push_back({"ZUMEN.DAT with a byte-order mark", false, "ZUMEN.DAT", [] { /* read as 0, the drawings unturned */
+                  wr_file("ZUMEN.DAT", "\xEF\xBB\xBF" "1\r\n");
+                  return cp932_msg("ZUMEN.DAT", 1, 1);
+                }, {BLOCKDIV_EXE}});
+  struct {
+    bool res;
+    const char *fn;
+    std::vector<const char *> also;
+  } u8f[] = {
+      {false, "QTVJKN.CAL", {BLOCKDIV_EXE, CAISDIM_EXE, INCHK_EXE}},
+      {false, "QTVBLK.CAL", {BLOCKDIV_EXE, CAISDIM_EXE, INCHK_EXE}},
+      {true, "QTVKKK.DAT", {}},
+  };
+  for (auto &u : u8f)
+    cs.push_back({std::string(u.fn) + " saved in UTF-8", u.res, u.fn, [u] {
+                    wr_file(u.fn, plat_utf8(rd_file(u.fn)));
+                    auto [ln, at] = cp932_stop(rd_file(u.fn));
+                    EXPECT_GT(ln, 0) << "taken whole as CP932";
+                    return cp932_msg(u.fn, ln, at);
+                  }, u.also});
+  cs.push_back({"QTVHAP.CAL with a stray byte 0xA0", false, "QTVHAP.CAL", [] { /* a no-break space of Latin-1 */
+                  wr_file("QTVHAP.CAL", rd_file("QTVHAP.CAL") + "0\r\n1\r\n0.0,-5.0,\xA0" "10.0,10.0\r\n0.0,0\r\n");
+                  return cp932_msg("QTVHAP.CAL", 4, 10);
+                }, {BLOCKDIV_EXE}});
   cs.push_back({"QTVJKN.CAL -Infinity", false, "QTVJKN.CAL", [] {
                   set_fld("QTVJKN.CAL", 24, 0, "-Infinity");
                   return num_msg("QTVJKN.CAL", 24, "-Infinity");
@@ -300,14 +338,19 @@ TEST_P(Refused, BadInputEndsTheRunAtLoad)
     }
     wr_file("mode.flg", "0\r\n");
     std::string msg = c.brk();
-    run_res r = run_exe(c.res ? RESSUM_EXE : GRAVCALC_EXE);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, (c.res ? "Message: " : "error: ") + msg + "\n");
-    EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
-    for (const auto &e : fs::directory_iterator(".")) {
-      std::string nm = e.path().filename().string();
-      if (nm != c.file) {
-        EXPECT_FALSE(has_nan_inf(rd_file(nm))) << nm;
+    std::vector<const char *> exes{c.res ? RESSUM_EXE : GRAVCALC_EXE};
+    exes.insert(exes.end(), c.also.begin(), c.also.end());
+    for (const char *exe : exes) {
+      SCOPED_TRACE(exe);
+      run_res r = run_exe(exe);
+      EXPECT_EQ(r.code, 1);
+      EXPECT_EQ(r.err, (c.res ? "Message: " : "error: ") + msg + "\n");
+      EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
+      for (const auto &e : fs::directory_iterator(".")) {
+        std::string nm = e.path().filename().string();
+        if (nm != c.file) {
+          EXPECT_FALSE(has_nan_inf(rd_file(nm))) << nm;
+        }
       }
     }
   }

@@ -149,6 +149,8 @@ TEST_F(ZmRot, ZumenDatThatIsNoNumberIsRefused)
     std::string want = U8(u8"^error: ファイル \\(ZUMEN.DAT\\) の 1 行目の数値が正しくありません。");
     if (c.shown)
       want += "\\(" + std::string(c.shown) + "\\)";
+    else /* a byte-order mark: a file saved in UTF-8, said before its number is read */
+      want = U8(u8"^error: ファイル \\(ZUMEN.DAT\\) の 1 行目の 1 バイト目が CP932 \\(Shift-JIS\\) の文字ではありません。");
     EXPECT_EXIT(zm_turn(), ::testing::ExitedWithCode(1), want);
     EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   }

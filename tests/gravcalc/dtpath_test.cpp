@@ -34,7 +34,8 @@ TEST_F(DataPath, NonAsciiFolderHoldsTheExportFiles)
   }
 }
 
-/* a data path that is not CP932 opens nothing: the export file's own message */
+/* a data path that is not CP932 opens nothing: refused as the text of every file
+   read is, naming its first byte that is not, before the export file is named */
 TEST_F(DataPath, BytesThatAreNotCp932CannotBeOpened)
 {
   fs::copy(EXAMPLES_DIR "/caisson-breakwater", ".");
@@ -42,7 +43,8 @@ TEST_F(DataPath, BytesThatAreNotCp932CannotBeOpened)
   wr_file("DT_PATH", "\x85\x40\\CBN01\r\n");
   run_res r = run_exe(GRAVCALC_EXE);
   EXPECT_EQ(r.code, 1);
-  EXPECT_EQ(r.err, U8(u8"error: 深層混合システム用ファイル (?@\\CBN01.SIN) がオープンできません。\n"));
+  EXPECT_EQ(r.err, U8(u8"error: ファイル (DT_PATH) の 1 行目の 1 バイト目が CP932 (Shift-JIS) の文字ではありません。UTF-8 で"
+                      u8"保存したファイルは iconv -f UTF-8 -t CP932 で CP932 に変換してください。\n"));
   EXPECT_EQ(rd_file("mode.flg"), "-1\r\n");
   EXPECT_TRUE(fs::is_empty("?"));
 }

@@ -297,8 +297,8 @@ TEST_F(Gravcalc, PolygonOfEveryVertexTheFileAllowsIsDivided)
 
 /* the result files take the last plane as the wall base: the breakwater's planes
    given base first and crown last are refused by every program that reads them,
-   while planes above the base run in any order: the footing top -9.30 (the caisson,
-   the crown and the foot block standing on it), the crown plane +2.00, then the base */
+   while planes above the base run in any order: the footing top -9.30 (the foot
+   block standing on it), the crown plane +2.00, then the base */
 static std::vector<std::string> split(const std::string &s, const std::string &sep)
 {
   std::vector<std::string> v;
@@ -336,8 +336,9 @@ TEST_F(Gravcalc, LastPlaneIsTheWallBase)
       l[270 + i] = in[270 + c.blk[i]];
       rb[i] = split(in[285], ",")[c.blk[i]];
     }
-    if (c.blk.size() == 3) { /* plane a of the three: the footing top */
-      l[6] = "-9.300,-9.300", l[7] = "0.000,-9.300", l[8] = "16.000,-9.300";
+    if (c.blk.size() == 3) { /* plane a of the three: the footing top, the foot block from x 0.00 to 1.00 on it */
+      l[2] = "1", l[3] = "0,0,1,0,0,0,0,0,0,0";
+      l[6] = "-9.300,-9.300", l[7] = "0.000,-9.300", l[8] = "1.000,-9.300";
     }
     l[285] = rb[0];
     for (size_t i = 1; i < rb.size(); i++)
