@@ -185,6 +185,27 @@ static double top_run(int b, int v, int st, double x0, double y0, double *dy)
   return run;
 }
 
+/* past a cut corner, the footing's top: the first level edge inward from the top
+   of the tip (x0, y0), through the outline's points from v on in step st, that
+   reaches root from the tip; its level in *lv, false where none is drawn so */
+static bool foot_top(int b, int v, int st, double x0, double y0, double root, double *lv)
+{
+  double py = y0;
+  for (int k = 0; k < blk[b].nout; k++) {
+    double x, y;
+    out_pt(b, v + k * st, &x, &y);
+    bool far = !(std::fabs(x - x0) < root - sum_tol - 1e-6);
+    if (!off(y, py, fit_tol) && far) {
+      *lv = y;
+      return true;
+    }
+    if (far || y < y0 - fit_tol) /* past the root, or back down: the top is drawn otherwise */
+      return false;
+    py = y;
+  }
+  return false;
+}
+
 /* the footing's thickness at its outer edge, x = ex, as the outline draws it: the
    outer points there, one run along the outline standing on the lowest level y0 and
    rising from it. Anything else (one point, two runs, an edge above the base) leaves
@@ -192,9 +213,12 @@ static double top_run(int b, int v, int st, double x0, double y0, double *dy)
    chamfer or a step: from its top the outline rises inward, or runs level short of
    the footing's root (root from the tip: the foot of a horizontal footing's haunch,
    the body's face), before it meets the footing's top; a trapezoidal footing's own
-   slope from the tip up to the body's face is no cut (flat false) */
-static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf, bool *cut)
+   slope from the tip up to the body's face is no cut (flat false). *top: past a
+   cut on a horizontal footing, the level of its top where the outline draws it
+   reaching the root, else NAN */
+static bool edge_tf(int b, double ex, double y0, double root, bool flat, double *tf, bool *cut, double *top)
 {
+  *top = NAN;
   int n = blk[b].nout, at = 0, runs = 0, first = -1, last = -1;
   double lo = 0.0, hi = 0.0;
   bool prev = false;
@@ -232,6 +256,9 @@ static bool edge_tf(int b, double ex, double y0, double root, bool flat, double 
     *cut = flat || !reach;
   else if (!(dy < -fit_tol)) /* level: a step short of the root */
     *cut = !reach;
+  double lv;
+  if (*cut && flat && (up ? foot_top(b, last + 1, 1, lx, ly, root, &lv) : foot_top(b, first - 1, -1, fx, fy, root, &lv)))
+    *top = lv - lo;
   return true;
 }
 
@@ -275,12 +302,13 @@ static void out_chk(int b, int ln)
     return;
   /* a horizontal footing's top is level from the tip to its haunch, a trapezoidal
      one's slopes from the tip up to the body's face: a tip drawn so is tf thick, one
-     whose top corner is cut off (a chamfer, a step) no thicker */
+     whose top corner is cut off (a chamfer, a step) no thicker, and a horizontal
+     footing's top past the cut tf above the base */
   const bool flat[2] = {k.sub == 1 || k.sub == 3, k.sub == 1 || k.sub == 6};
   for (int s = 0; s < 2; s++) {
-    double e, root = flat[s] ? Bf - k.cs_dim[3][2] : Bf;
+    double e, top, root = flat[s] ? Bf - k.cs_dim[3][2] : Bf;
     bool cut;
-    if (!ft[s] || !edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e, &cut))
+    if (!ft[s] || !edge_tf(b, s == 0 ? o.x0 : o.x1, o.y0, root, flat[s], &e, &cut, &top))
       continue;
     if (!cut && off(e, tf, sum_tol))
       err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sのフーチング先端の厚さ (%.3f m) がフーチングの"
@@ -290,6 +318,10 @@ static void out_chk(int b, int ln)
       err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sの角を落としたフーチング先端の厚さ (%.3f m) が"
                "フーチングの厚さ tf (%.3f m) を超えています。",
                cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], e, tf);
+    if (cut && !std::isnan(top) && off(top, tf, sum_tol)) /* the cut hides no footing drawn at another thickness */
+      err_endf("条件設定ファイル (%s) の %d 行目と %s、%s：%s (%c:%s) の外形の%sの角を落としたフーチングの上面の底面からの高さ "
+               "(%.3f m) がフーチングの厚さ tf (%.3f m) と一致しません。",
+               cs_fn, ln + CS_DIM, lx, ly, blk_knm(b), 'A' + blk_ord[b], k.name, sd[s], top, tf);
   }
 }
 

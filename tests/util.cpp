@@ -527,6 +527,20 @@ void parts_refused(const std::string &exe, const std::string &ex, const std::str
        u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側の角を落としたフーチング先端の厚さ (0.800 m) がフーチングの厚さ tf (0.700 m) を超えています。",
        nullptr, false,
        cs_outl(ex, {{0, -10}, {0, -9.2}, {0.1, -9.1}, {1, -9.1}, {1, 2}, {15, 2}, {15, -9.3}, {16, -9.3}, {16, -10}})},
+      /* nor does a cut hide a footing drawn at another thickness: its top 0.30 or 0.60
+         above the base past a chamfer, 0.30 past a step */
+      {"QTVBLK.CAL", 4, "1",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側の角を落としたフーチングの上面の底面からの高さ (0.300 m) がフーチングの厚さ tf (0.700 m) と一致しません。",
+       nullptr, false,
+       cs_outl(ex, {{0, -10}, {0, -9.75}, {0.05, -9.7}, {1, -9.7}, {1, 2}, {15, 2}, {15, -9.3}, {16, -9.3}, {16, -10}})},
+      {"QTVBLK.CAL", 4, "1",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の反対側の角を落としたフーチングの上面の底面からの高さ (0.600 m) がフーチングの厚さ tf (0.700 m) と一致しません。",
+       nullptr, false,
+       cs_outl(ex, {{0, -10}, {0, -9.3}, {1, -9.3}, {1, 2}, {15, 2}, {15, -9.4}, {15.9, -9.4}, {16, -9.5}, {16, -10}})},
+      {"QTVBLK.CAL", 4, "1",
+       u8"条件設定ファイル (QTVBLK.CAL) の 15 行目と 35 行目、50 行目：ケーソン (A:ケーソン) の外形の原点側の角を落としたフーチングの上面の底面からの高さ (0.300 m) がフーチングの厚さ tf (0.700 m) と一致しません。",
+       nullptr, false,
+       cs_outl(ex, {{0, -10}, {0, -9.75}, {0.05, -9.75}, {0.05, -9.7}, {1, -9.7}, {1, 2}, {15, 2}, {15, -9.3}, {16, -9.3}, {16, -10}})},
       /* trapezoidal footings, their tops sloping from the tips up 0.30 to the body: tips
          drawn plainly for that shape, compared with tf (weighed 1.00 thick, drawn 0.70) */
       {"QTVBLK.CAL", 4, "2", nullptr, nullptr, false,
