@@ -9,6 +9,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -43,14 +44,13 @@ static void wr_msg(const std::string &name, const char *what)
 }
 
 /* every signal that can be held: one that comes in the commit undoes it as a
-   caught one does.  The faults stay out, which the kernel delivers regardless */
+   caught one does.  Asked of the kernel itself, since the C library leaves out
+   the two it keeps for its threads; a fault of the program's own is delivered
+   regardless */
 static void sig_all()
 {
-  sigset_t ss;
-  sigfillset(&ss);
-  for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS})
-    sigdelset(&ss, s);
-  sigprocmask(SIG_BLOCK, &ss, nullptr);
+  unsigned long long all = ~0ULL;
+  syscall(SYS_rt_sigprocmask, SIG_BLOCK, &all, nullptr, sizeof all);
 }
 
 /* what a signal that ended the run says */
@@ -66,9 +66,21 @@ static void sig_say(int sig)
   msg_box(msg, err_cap);
 }
 
+/* what the run met of a dead run and could not put back: said, as the journal
+   that names it stays for a later run (the path as this machine spells it) */
+static void stuck_say()
+{
+  for (const std::string &p : plat_stuck()) {
+    std::string ln = plat_utf8(err_cap) + ": " + plat_utf8("中断された実行のファイル (") + p +
+                     plat_utf8(") を元に戻せません。") + "\n";
+    fputs(ln.c_str(), stderr);
+  }
+}
+
 void end_flg(int status)
 {
   sig_all(); /* from here the run ends as it decides */
+  stuck_say();
   std::string bad = plat_close_all(); /* what is open goes to disk before the status says how it ended */
   if (status == 0 && !bad.empty()) {
     wr_msg(bad, "に書き込めません。");

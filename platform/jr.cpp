@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -66,6 +67,7 @@ std::unordered_map<std::string, jr_ent> &jr_tab()
 struct jr_dir {
   std::string key, pfx, jnl;
   int fd = -1;
+  bool dacl = false; /* the folder hands its default access list down to a new file */
 };
 
 /* [0] is the working folder, whose journal holds the plan */
@@ -85,6 +87,12 @@ static std::unordered_map<std::string, int> &jd_by()
 /* names that go only after the journals: the staged flag of a 0 that failed,
    whose presence tells a recovery that the 0 never stood */
 static std::vector<std::string> &jr_late()
+{
+  static std::vector<std::string> v;
+  return v;
+}
+
+std::vector<std::string> &jr_stuck()
 {
   static std::vector<std::string> v;
   return v;
@@ -215,13 +223,66 @@ int jr_hid(const std::string &leaf, std::string *id)
 
 /* ---- the journals of the run ---- */
 
+/* where this process runs: the boot of its host and its process-id space, which
+   tell whether its process id can be looked up here ("?" when unknown) */
+static std::string jr_where()
+{
+  static std::string w;
+  if (!w.empty())
+    return w;
+  char boot[64] = "?";
+  if (FILE *fp = fopen("/proc/sys/kernel/random/boot_id", "re")) {
+    if (!fgets(boot, sizeof boot, fp))
+      strcpy(boot, "?");
+    fclose(fp);
+  }
+  boot[strcspn(boot, "\n")] = '\0';
+  struct stat ns;
+  w = esc(boot[0] ? boot : "?") + " " + (stat("/proc/self/ns/pid", &ns) == 0 ? std::to_string(ns.st_ino) : "?");
+  return w;
+}
+
+/* the head of a journal: its kind, the program, the host, the process and where it runs */
 static std::string jr_head(bool main)
 {
   char host[256] = "";
   if (gethostname(host, sizeof host - 1) != 0 || !host[0])
     strcpy(host, "?");
   return std::string("GWJ1 ") + (main ? "main " : "side ") + esc(jr_prog) + " " + esc(host) + " " +
-         std::to_string(getpid()) + "\n";
+         std::to_string(getpid()) + " " + jr_where() + "\n";
+}
+
+/* folder to as seen from folder from, both paths from the root: a folder copied or
+   moved with the folders it names finds them in the copy */
+static std::string rel_path(const std::string &from, const std::string &to)
+{
+  auto parts = [](const std::string &p) {
+    std::vector<std::string> v;
+    for (size_t i = 0, j; i <= p.size(); i = j + 1) {
+      j = p.find('/', i);
+      if (j == std::string::npos)
+        j = p.size();
+      if (j > i)
+        v.push_back(p.substr(i, j - i));
+    }
+    return v;
+  };
+  auto f = parts(from), t = parts(to);
+  size_t c = 0;
+  while (c < f.size() && c < t.size() && f[c] == t[c])
+    ++c;
+  std::string r;
+  for (size_t i = c; i < f.size(); ++i)
+    r += "../";
+  for (size_t i = c; i < t.size(); ++i)
+    r += t[i] + "/";
+  return r.empty() ? "." : r.substr(0, r.size() - 1);
+}
+
+/* folder rel (as rel_path gives it) seen from the folder of prefix pfx */
+static std::string rel_join(const std::string &pfx, const std::string &rel)
+{
+  return rel == "." ? pfx : dir_pfx(pfx + rel);
 }
 
 /* the journal of folder k, made under a staged name, locked, then renamed into
@@ -231,9 +292,9 @@ static bool jr_open(int k)
   jr_dir &d = jd()[k];
   std::string hd = jr_head(k == 0);
   if (k > 0)
-    hd += "@ " + esc(dir_pfx(jd()[0].key) + std::string(leaf_of(jd()[0].jnl))) + "\n";
+    hd += "@ " + esc(dir_pfx(rel_path(d.key, jd()[0].key)) + std::string(leaf_of(jd()[0].jnl))) + "\n";
   std::string t0 = d.pfx + ".~gw" + jr_id + "-0";
-  if (k > 0 && !jr_rec("d " + std::to_string(k) + " " + esc(d.key) + "\n"))
+  if (k > 0 && !jr_rec("d " + std::to_string(k) + " " + esc(rel_path(jd()[0].key, d.key)) + "\n"))
     return false; /* named first: a run killed while it makes this one is rolled back here too */
   for (int i = 0; i < 8; ++i) {
     int fd = open(t0.c_str(), O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
@@ -242,6 +303,7 @@ static bool jr_open(int k)
     flock(fd, LOCK_EX | LOCK_NB); /* a file system without locks: the run is taken for alive */
     if (wr_all(fd, hd.data(), hd.size()) && rename(t0.c_str(), d.jnl.c_str()) == 0) {
       d.fd = fd;
+      d.dacl = getxattr(d.key.c_str(), "system.posix_acl_default", nullptr, 0) > 0;
       return true;
     }
     int err = errno;
@@ -325,27 +387,39 @@ std::string jr_new(const std::string &path)
 
 /* ---- one entry: a step forward, and the way back read from the disk ---- */
 
-/* without the exchange: the file standing at dst kept by a second name (moved
-   aside where the file system takes none), then e's renamed over it */
-static bool jr_beside(jr_ent &e)
+/* e's file over its place, what stands there kept under the old name first: by
+   a second name, else (a file system that takes none) by the exchange, else moved
+   aside, the place then empty a moment; *none when nothing stands there.  The
+   second name and the moved file are told by their names alone, whatever
+   becomes of the files' identities (a folder copied); the exchange by identity */
+static bool jr_over(jr_ent &e, bool *none)
 {
   const char *t = e.tmp.c_str(), *d = e.dst.c_str(), *o = e.old.c_str();
-  bool held;
-  if (link(d, o) == 0)
-    held = true;
-  else if (errno == ENOENT)
-    held = false;
-  else if (rename(d, o) == 0)
-    held = true;
-  else if (errno == ENOENT)
-    held = false;
-  else
-    return false;
-  if (held)
-    e.st = JR_HELD;
+  *none = false;
+  /* another user's file is not linked: in a folder with the sticky bit, the second
+     name could not be taken away again */
+  if (e.mine ? link(d, o) != 0 : (errno = EPERM) != 0) {
+    if (errno == ENOENT) {
+      *none = true;
+      return true;
+    }
+    if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) {
+      e.st = JR_SWAPPED;
+      return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+      *none = errno == ENOENT;
+      return *none;
+    }
+    if (rename(d, o) != 0) {
+      *none = errno == ENOENT;
+      return *none;
+    }
+  }
+  e.st = JR_HELD;
   if (rename(t, d) != 0)
     return false;
-  e.st = held ? JR_OVER : JR_ADDED;
+  e.st = JR_OVER;
   return true;
 }
 
@@ -360,22 +434,25 @@ static bool jr_put(jr_ent &e)
     e.st = JR_ASIDE;
     return true;
   }
-  if (e.had) {
-    if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) {
-      e.st = JR_SWAPPED;
-      return true;
-    }
-    if (errno == EINVAL || errno == ENOSYS)
-      return jr_beside(e);
-    if (errno != ENOENT) /* gone since: nothing to replace */
-      return false;
-  }
+  bool none = true;
+  if (e.had && !jr_over(e, &none))
+    return false;
+  if (!none) /* in place */
+    return true;
   if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_NOREPLACE) == 0) {
     e.st = JR_ADDED;
     return true;
   }
-  if (errno == EINVAL || errno == ENOSYS)
-    return jr_beside(e);
+  if (errno == EINVAL || errno == ENOSYS) { /* a file system without it: what came since is kept as any */
+    if (!jr_over(e, &none))
+      return false;
+    if (!none)
+      return true;
+    if (rename(t, d) != 0)
+      return false;
+    e.st = JR_ADDED;
+    return true;
+  }
   if (errno != EEXIST || e.had)
     return false;
   struct stat st; /* come since: replaced, and the journal told what stands there */
@@ -464,7 +541,7 @@ static std::string fl_stage(const std::string &dst, const char *ln, size_t n, bo
   bool ok = true;
   if (is) { /* an earlier run's read-only flag is replaced by one the next run can replace too */
     ok = fchmod(fd, (st.st_mode & 07777) | S_IWUSR) == 0;
-    jr_like(fd, nullptr, dst.c_str(), st);
+    jr_like(fd, t.c_str(), dst.c_str(), st);
   }
   ok = ok && wr_all(fd, ln, n);
   ok = close(fd) == 0 && ok;
@@ -499,17 +576,11 @@ static bool fl_inplace(const std::string &path, const char *ln, size_t n, bool f
   return ok;
 }
 
-/* -1 over a flag of at most its length ("0" or "-1"): one write, which no
-   reader or kill sees half done, and the file, its links and bits stay */
-static bool fl_over(const std::string &dst, const char *ln, size_t n)
-{
-  int fd = open(dst.c_str(), O_WRONLY | O_CLOEXEC);
-  if (fd < 0)
-    return false;
-  bool ok = pwrite(fd, ln, n, 0) == (ssize_t)n;
-  return close(fd) == 0 && ok;
-}
-
+/* a flag put in place by rename, which no reader and no kill sees half done.
+   Where the folder takes no new flag, or refuses to let this user replace it
+   (another user's flag in a folder with the sticky bit), one that stands is
+   rewritten where it stands: the one moment a kill can cut short; no flag is
+   made that way, which could be seen empty */
 bool jr_flag(const std::string &path, int status, bool fresh)
 {
   char ln[16];
@@ -519,32 +590,39 @@ bool jr_flag(const std::string &path, int status, bool fresh)
   bool is;
   if (!fl_place(path, dst, st, is))
     return fl_inplace(path, ln, n, fresh);
-  if (status != 0 && is && st.st_size <= (off_t)n && fl_over(dst, ln, n))
-    return true;
   int k;
   std::string t = fl_stage(dst, ln, n, is, st, &k);
-  if (!t.empty() && rename(t.c_str(), dst.c_str()) == 0)
-    return true;
-  if (!t.empty())
+  if (!t.empty()) {
+    if (rename(t.c_str(), dst.c_str()) == 0)
+      return true;
+    int err = errno;
     unlink(t.c_str());
-  if (status != 0) /* the folder takes no new file, or no rename: over what stands */
+    errno = err;
+  }
+  if (is && (status != 0 || errno == EPERM || errno == EACCES || errno == EROFS))
     return fl_inplace(path, ln, n, fresh);
-  if (fresh) /* a stale flag would read as the word it holds */
+  if (fresh && is) /* a stale flag would read as the word it holds */
     unlink(path.c_str());
   return false;
 }
 
 /* ---- the commit ---- */
 
-/* a signal held since the commit began whose course would end the process: its number, else 0 */
+/* a signal held since the commit began whose course would end the process: its
+   number, else 0.  Asked of the kernel, which also holds the two the C library
+   keeps for itself and will not name */
 static int jr_sig_due()
 {
-  sigset_t ps;
-  if (sigpending(&ps) != 0)
+  unsigned long long ps = 0;
+  if (syscall(SYS_rt_sigpending, &ps, sizeof ps) != 0)
     return 0;
-  for (int s = 1; s < NSIG; ++s) {
+  for (int s = 1; s <= 64; ++s) {
     struct sigaction sa;
-    if (sigismember(&ps, s) != 1 || sigaction(s, nullptr, &sa) != 0 || sa.sa_handler == SIG_IGN)
+    if (!((ps >> (s - 1)) & 1))
+      continue;
+    if (sigaction(s, nullptr, &sa) != 0) /* the C library's own: no handler, and its course ends the process */
+      return s;
+    if (sa.sa_handler == SIG_IGN)
       continue;
     bool quiet = s == SIGCHLD || s == SIGCONT || s == SIGURG || s == SIGWINCH || s == SIGSTOP || s == SIGTSTP ||
                  s == SIGTTIN || s == SIGTTOU; /* their course ignores or stops: no end */
@@ -616,6 +694,10 @@ jr_res jr_commit(const std::string &flag)
     }
   if (!bad && (r.sig = jr_sig_due()) == 0) {
     bool put = jr_rec(frec) && (fdev ? fl_inplace(flag, "0\r\n", 3, false) : rename(ft.c_str(), fdst.c_str()) == 0);
+    if (!put && !fdev && fis && (errno == EPERM || errno == EACCES)) { /* another user's flag in a sticky folder */
+      unlink(ft.c_str()); /* its going tells a recovery the 0 may stand; "u" below says it does not */
+      put = fl_inplace(flag, "0\r\n", 3, false);
+    }
     if (put) {
       jr_rec("c\n", 2);
       for (jr_ent *e : v)
@@ -684,8 +766,8 @@ void jr_end()
     jr_dir &d = jd()[k];
     if (d.fd < 0)
       continue;
-    if (!keep)
-      unlink(d.jnl.c_str());
+    if (!keep && unlink(d.jnl.c_str()) != 0 && errno != ENOENT)
+      keep = true; /* one that stays is found by the working folder's, which then stays too */
     close(d.fd);
   }
   if (!keep)
@@ -711,13 +793,25 @@ void jr_drop_sig()
 
 /* ---- the files of other runs ---- */
 
-/* 1: this process now holds fd's lock, so its run is gone; 0: a live run holds
-   it; -1: the file system cannot tell, and the run is taken for alive */
-static int jr_lock(int fd)
+static std::vector<std::vector<std::string>> jr_lines(const std::string &s);
+static std::string jr_read(int fd);
+
+/* is the run of the journal on fd gone: this process now holds its lock, or, on a
+   file system without locks, the run was of this boot and process-id space (its
+   head says) and its process is no more; a run of another host or space, there,
+   is taken for alive */
+static bool jr_lock(int fd)
 {
   if (flock(fd, LOCK_EX | LOCK_NB) == 0)
-    return 1;
-  return errno == EWOULDBLOCK ? 0 : -1;
+    return true;
+  if (errno == EWOULDBLOCK)
+    return false;
+  auto ls = jr_lines(jr_read(fd));
+  if (ls.empty() || ls[0].size() < 7 || ls[0][0] != "GWJ1" || ls[0][5] == "?" || ls[0][6] == "?" ||
+      ls[0][5] + " " + ls[0][6] != jr_where())
+    return false;
+  long pid = strtol(ls[0][4].c_str(), nullptr, 10);
+  return pid > 0 && kill((pid_t)pid, 0) != 0 && errno == ESRCH;
 }
 
 /* fd is still the file at path: not removed or replaced since it was opened */
@@ -790,7 +884,7 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
     size_t k = w.size() > 1 ? strtoul(w[1].c_str(), nullptr, 10) : 0;
     if (w.size() == 3 && w[0] == "d" && k > 0 && k < 4096) {
       dirs.resize(std::max(dirs.size(), k + 1));
-      dirs[k] = dir_pfx(unesc(w[2]));
+      dirs[k] = rel_join(pfx, unesc(w[2]));
     } else if (w.size() == 6 && w[0] == "e" && k < dirs.size() && (k == 0 || !dirs[k].empty())) {
       jr_ent e;
       e.tmp = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
@@ -822,6 +916,7 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
       if (!jr_back(*it)) {
         keep.push_back(it->tmp);
         keep.push_back(it->old);
+        jr_stuck().push_back(it->dst);
       }
   }
   for (const std::string &d : dirs)
@@ -846,13 +941,13 @@ static bool jr_dead(int fd, const std::string &jp, const std::string &pfx, const
     jr_redo(fd, jp, pfx, id);
     return true;
   }
-  std::string mp = ls.size() > 1 && ls[1].size() == 2 && ls[1][0] == "@" ? unesc(ls[1][1]) : "";
+  std::string mp = ls.size() > 1 && ls[1].size() == 2 && ls[1][0] == "@" ? pfx + unesc(ls[1][1]) : "";
   int mfd = mp.empty() ? -1 : open(mp.c_str(), O_RDONLY | O_CLOEXEC);
   if (mfd < 0 && !mp.empty() && errno != ENOENT)
     return false; /* the plan is out of reach: left for a run that can read it */
   bool whole = true;
   if (mfd >= 0) {
-    if (jr_lock(mfd) != 1 || !jr_same(mfd, mp)) {
+    if (!jr_lock(mfd) || !jr_same(mfd, mp)) {
       close(mfd);
       return false;
     }
@@ -888,13 +983,13 @@ static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid,
         changed = jr_sweep(pfx, id, {}) || changed;
       continue;
     }
-    int lk = jr_lock(fd);
-    if (lk == 0 && who && who->prog.empty()) {
+    bool gone = jr_lock(fd);
+    if (!gone && who && who->prog.empty()) {
       auto ls = jr_lines(jr_read(fd));
-      if (!ls.empty() && ls[0].size() == 5 && ls[0][0] == "GWJ1" && ls[0][1] == "main" && ls[0][2] == esc(jr_prog))
+      if (!ls.empty() && ls[0].size() >= 5 && ls[0][0] == "GWJ1" && ls[0][1] == "main" && ls[0][2] == esc(jr_prog))
         *who = {jr_prog, unesc(ls[0][3]), ls[0][4]};
     }
-    if (lk == 1 && jr_same(fd, jp))
+    if (gone && jr_same(fd, jp))
       changed = jr_dead(fd, jp, pfx, id) || changed;
     close(fd);
   }
@@ -924,6 +1019,20 @@ int jr_start(const char *prog, jr_who &who)
   return 1;
 }
 
+/* does the folder of the run's hidden name tmp hand down a default access list */
+static bool jr_dacl(const char *tmp)
+{
+  std::string_view t(tmp);
+  size_t sl = t.rfind('/');
+  std::string_view dir = sl == std::string_view::npos ? "" : t.substr(0, sl + 1);
+  if (jr_last_k >= 0 && jd()[jr_last_k].pfx == dir) /* the folder of the last name made, mostly */
+    return jd()[jr_last_k].dacl;
+  for (const jr_dir &d : jd())
+    if (d.pfx == dir)
+      return d.dacl;
+  return false;
+}
+
 void jr_like(int fd, const char *tmp, const char *from, const struct stat &old)
 {
   static gid_t eg = getegid(); /* the group a new file gets, but in a folder that hands down its own */
@@ -931,13 +1040,22 @@ void jr_like(int fd, const char *tmp, const char *from, const struct stat &old)
     errno = 0; /* not one of the user's groups: the file keeps the user's */
   char names[4096];
   ssize_t n = listxattr(from, names, sizeof names);
+  bool acl = false;
   for (ssize_t i = 0; i < n; i += (ssize_t)strlen(names + i) + 1) {
     const char *nm = names + i;
     if (strncmp(nm, "security.", 9) == 0) /* labels and capabilities are the system's, not the file's */
       continue;
+    acl = acl || strcmp(nm, "system.posix_acl_access") == 0;
     static char v[65536]; /* the largest value a file system takes: nothing allocated beside a new file */
     ssize_t vn = getxattr(from, nm, v, sizeof v);
     if (vn >= 0 && (fd >= 0 ? fsetxattr(fd, nm, v, (size_t)vn, 0) : setxattr(tmp, nm, v, (size_t)vn, 0)) != 0)
       errno = 0;
   }
+  if (acl || !jr_dacl(tmp))
+    return;
+  /* the folder's default handed down to a file whose forerunner had none: taken back */
+  mode_t md = (old.st_mode & 07777) | S_IWUSR;
+  if ((fd >= 0 ? fremovexattr(fd, "system.posix_acl_access") : removexattr(tmp, "system.posix_acl_access")) != 0 ||
+      (fd >= 0 ? fchmod(fd, md) : chmod(tmp, md)) != 0)
+    errno = 0;
 }

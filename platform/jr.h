@@ -24,6 +24,7 @@ struct jr_ent {
   std::string dst; /* where the commit puts it: a link's target, else the path */
   std::string old; /* the hidden name the file standing there takes, chosen in the plan */
   bool had = false; /* a file stood there when the run first changed it */
+  bool mine = true; /* and it was the user's own, which a second name may keep */
   int mode = -1;    /* its permission bits, which the run's file takes; -1 when none stood there */
   ino_t oino = 0;   /* the file that stood there (0 none): still in the place, or under the staged name */
   int no = 0;       /* its line in the plan */
@@ -58,6 +59,10 @@ bool jr_meet(const std::string &dir, const std::vector<std::string> &hid);
 struct jr_who {
   std::string prog, host, pid;
 };
+/* the files of dead runs that this process could not put back (paths on this
+   machine); their journals stay for a later run to try again */
+std::vector<std::string> &jr_stuck();
+
 /* start of a run of program prog in the current folder: its journal made and
    locked, the dead runs of the folder rolled back; 1, who naming the other,
    when another run of prog holds the folder */
@@ -88,6 +93,7 @@ void jr_end();
 /* for a signal handler: the staged files and the journals go, by unlink alone */
 void jr_drop_sig();
 
-/* the new file fd (or the file tmp) takes the group, the access list and the
-   other extended attributes of old (at path from), where the user may */
+/* the new staged file tmp (fd when open, else -1) takes the group, the access
+   list and the other extended attributes of old (at path from), where the user
+   may; an access list its folder handed down goes where old had none */
 void jr_like(int fd, const char *tmp, const char *from, const struct stat &old);

@@ -13,6 +13,7 @@
 
 bool stg_on;
 static mode_t stg_mask; /* the process's umask: what a new file's mode lacks */
+static const uid_t stg_me = geteuid();
 
 /* the file the commit replaces: a link's target, so that the link stays */
 static std::string stg_dst(const std::string &path)
@@ -39,13 +40,13 @@ static bool stg_mode(int fd, mode_t mode)
   return mode == (0666 & ~stg_mask) || fchmod(fd, mode) == 0;
 }
 
-/* the new file fd takes what the file it replaces (from, stat st) had: its
-   bits, its group and its access list */
-static bool stg_like(int fd, const std::string &from, const struct stat &st)
+/* the new file tmp (open on fd) takes what the file it replaces (from, stat st)
+   had: its bits, its group and its access list */
+static bool stg_like(int fd, const std::string &tmp, const std::string &from, const struct stat &st)
 {
   if (!stg_mode(fd, st.st_mode))
     return false;
-  jr_like(fd, nullptr, from.c_str(), st);
+  jr_like(fd, tmp.c_str(), from.c_str(), st);
   return true;
 }
 
@@ -57,7 +58,7 @@ static bool stg_copy(const std::string &from, const std::string &to)
     return false;
   FILE *out = fopen(to.c_str(), "wb");
   struct stat st;
-  bool ok = out != nullptr && fstat(fileno(in), &st) == 0 && stg_like(fileno(out), from, st);
+  bool ok = out != nullptr && fstat(fileno(in), &st) == 0 && stg_like(fileno(out), to, from, st);
   char buf[65536];
   for (size_t n; ok && (n = fread(buf, 1, sizeof buf, in)) > 0;)
     ok = fwrite(buf, 1, n, out) == n;
@@ -88,8 +89,7 @@ static bool stg_sees(const std::string &path, const jr_ent **e, struct stat *st)
    whatever else holds; the rest (groups, access lists, root) the system tells */
 static bool stg_may(const std::string &path, const struct stat &st)
 {
-  static uid_t me = geteuid();
-  return (st.st_uid == me && (st.st_mode & S_IWUSR)) || access(path.c_str(), W_OK) == 0;
+  return (st.st_uid == stg_me && (st.st_mode & S_IWUSR)) || access(path.c_str(), W_OK) == 0;
 }
 
 FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk,
@@ -115,9 +115,11 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
     e.had = is;
     e.mode = is ? (int)(st.st_mode & 07777) : -1;
     e.oino = is ? st.st_ino : 0;
+    e.mine = !is || st.st_uid == stg_me;
   } else if (e.tmp.empty() && e.had) { /* removed, now written again: rewritten, a link kept */
     e.dst = stg_dst(path);
     e.oino = is ? st.st_ino : 0;
+    e.mine = !is || st.st_uid == stg_me;
   }
   bool fresh = e.tmp.empty();
   if (fresh && (e.tmp = jr_new(e.dst)).empty())
@@ -127,7 +129,7 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
     return nullptr;
   FILE *fp = fopen(e.tmp.c_str(), bm.c_str());
   if (fp && fresh && !copied && e.mode >= 0 &&
-      !(is ? stg_like(fileno(fp), path, st) : stg_mode(fileno(fp), (mode_t)e.mode))) {
+      !(is ? stg_like(fileno(fp), e.tmp, path, st) : stg_mode(fileno(fp), (mode_t)e.mode))) {
     int err = errno;
     fclose(fp);
     fp = nullptr;
@@ -215,6 +217,7 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     d.had = dis;
     d.mode = dis ? (int)(dstt.st_mode & 07777) : -1;
     d.oino = dis ? dstt.st_ino : 0;
+    d.mine = !dis || dstt.st_uid == stg_me;
   }
   std::string tmp = d.tmp.empty() ? jr_new(d.dst) : d.tmp, stmp = e0 ? e0->tmp : "";
   if (tmp.empty())
@@ -304,6 +307,8 @@ plat_fin plat_end(int status)
   plat_reset(); /* the listings showed the staged files */
   return f;
 }
+
+const std::vector<std::string> &plat_stuck() { return jr_stuck(); }
 
 bool plat_sig_hold(int sig) { return jr_sig_hold(sig); }
 

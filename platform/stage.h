@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -36,6 +37,10 @@ struct plat_fin {
    a flag that cannot be written goes).  What could not be put back keeps its
    old file hidden, named in the journal for the next run of any program */
 plat_fin plat_end(int status);
+
+/* the files of a dead run that this run met and could not put back (paths on
+   this machine): its journal stays, and a later run tries again */
+const std::vector<std::string> &plat_stuck();
 
 /* for a signal handler: true when the staging is changing, and the signal is
    raised again once it is done; plat_discard_sig drops the staged files and

@@ -10,6 +10,7 @@
 #include <set>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -74,6 +75,9 @@ TEST_F(Status, UnwritableFlagAtTheStart)
        1, nullptr},
       {"ulimit -f 0, 0 of an earlier run", [](const std::string &d) { wr_file(d + "/mode.flg", "0\r\n"); },
        ulimit_f0, 1, nullptr},
+      /* no flag made where it would stand empty a moment */
+      {"flag not put in place, none before", [](const std::string &d) { fs::remove(d + "/mode.flg"); },
+       [] { fault("flag=1"); }, 1, nullptr},
   };
   for (const prog &p : progs)
     for (const how &h : hows) {
@@ -394,6 +398,38 @@ TEST_F(Status, CommitRefusedByTheFolderPutsBackWhatItReplaced)
   EXPECT_TRUE(after == before) << "the refused commit left a file replaced, added or staged";
 }
 
+
+/* a flag the folder will not let the run replace but lets it write (another user's,
+   mode 666, in a shared folder with the sticky bit): written where it stands, at the
+   start and at the end, as a rewrite in place wrote it */
+TEST_F(Status, FlagOfAnotherUserInAStickyFolderIsWrittenWhereItStands)
+{
+  if (geteuid() != 0)
+    GTEST_SKIP() << "only root can give the files to other users";
+  const uid_t who = 65534, other = 4343;
+  std::string sh = dir + "/shared", exe = dir + "/caisdim";
+  fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::copy(EXAMPLES_DIR "/caisson-breakwater", sh);
+  fs::permissions(sh, fs::perms::all | fs::perms::sticky_bit);
+  fs::copy_file(CAISDIM_EXE, exe);
+  fs::permissions(exe, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  for (const auto &e : fs::directory_iterator(sh))
+    ASSERT_EQ(chown(e.path().c_str(), who, who), 0);
+  wr_file(sh + "/mode.flg", "0\r\n");
+  ASSERT_EQ(chown((sh + "/mode.flg").c_str(), other, other), 0);
+  fs::permissions(sh + "/mode.flg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+  kid_res r = run_kid(exe.c_str(), [&] {
+    in_dir(sh);
+    if (setgroups(0, nullptr) != 0 || setgid(who) != 0 || setuid(who) != 0)
+      _exit(126);
+  });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(rd_file(sh + "/mode.flg"), "0\r\n");
+  struct stat st;
+  ASSERT_EQ(stat((sh + "/mode.flg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, other);
+}
 
 /* gravcalc on the large design, killed part way (by a signal it cannot catch,
    and by one it can): the previous run's outputs stay as they were; the signal

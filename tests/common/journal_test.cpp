@@ -1,6 +1,7 @@
 /* the journal of a run's outputs: two failures or a kill at any call lose no file, the next run
    of any program rolls a dead run back, runs from other process-id spaces are kept apart */
 #include <csignal>
+#include <cstring>
 #include <set>
 #include <sys/stat.h>
 
@@ -215,9 +216,10 @@ TEST_F(Journal, MovedAsidePathLosesNoFileUnderTwoFailures)
   }
 }
 
-/* a signal that no handler of the program waits for (power, timers, I/O, real time)
-   held through the commit and taken as a caught one is: the commit undone, exit 1,
-   -1, the signal named, and the folder as it was */
+/* a signal that no handler of the program waits for (power, timers, I/O, real time,
+   those the C library keeps for itself, a fault's sent from outside) held through the
+   commit and taken as a caught one is: the commit undone, exit 1, -1, the signal
+   named, and the folder as it was */
 TEST_F(Journal, SignalOfAnyKindInTheCommitUndoesIt)
 {
   const prog &p = by_name("inchk");
@@ -226,7 +228,8 @@ TEST_F(Journal, SignalOfAnyKindInTheCommitUndoesIt)
   calls c = count_in(d, p, "");
   auto before = snap(d);
   before.erase("mode.flg");
-  for (int sig : {SIGPWR, SIGVTALRM, SIGPROF, SIGIO, SIGRTMIN + 2})
+  /* 32 and 33 are the two the C library keeps for itself; SEGV and BUS sent from outside */
+  for (int sig : {SIGPWR, SIGVTALRM, SIGPROF, SIGIO, SIGRTMIN + 2, 32, 33, SIGSEGV, SIGBUS})
     for (long k : {c.first, (c.first + c.rename - 1) / 2, c.rename - 1}) {
       SCOPED_TRACE(std::to_string(sig) + " at " + std::to_string(k));
       std::string what = "sig=" + std::to_string(sig) + ":rename:" + std::to_string(k);
@@ -455,4 +458,165 @@ TEST_F(Journal, KilledRunIsRolledBackBesideALinkedOutputToo)
     EXPECT_EQ(rd_file(tgt + "/QTVCHK.DAT"), was);
     EXPECT_TRUE(fs::is_symlink(d + "/QTVCHK.DAT"));
   }
+}
+
+/* a folder copied (as cp -r and cp -a copy it) or moved after a run died in its commit:
+   the next run of another program in the copy rolls the dead run back in the copy, its
+   export folder included, and leaves the original alone, which its own next run rolls back */
+TEST_F(Journal, DeadRunCopiedWithItsFolderIsRolledBackInTheCopy)
+{
+  for (const char *pn : {"inchk", "gravcalc"})
+    for (const char *how : {"copy", "cp -a", "mv"}) {
+      SCOPED_TRACE(std::string(pn) + ", " + how);
+      const prog &p = by_name(pn), &o = by_name(std::string(pn) == "inchk" ? "caisdim" : "inchk");
+      std::string d = dir + "/" + pn + "-" + std::to_string(how[0]) + std::to_string(strlen(how)), cd = d + "-c";
+      rerun_dir(d, p);
+      calls c = count_in(d, p, "");
+      auto skip = outs_of(d, o);
+      auto before = seen(d, skip);
+      std::string what = "sig=9:rename:" + std::to_string((c.first + c.rename - 1) / 2);
+      kid_res r = run_kid(p.exe, [&] {
+        in_dir(d);
+        fault(what.c_str());
+      });
+      ASSERT_EQ(r.sig, SIGKILL) << r.err;
+      auto dead = snap(d);
+      if (std::string(how) == "copy")
+        fs::copy(d, cd, fs::copy_options::recursive);
+      else
+        ASSERT_EQ(std::system((std::string(how) + " '" + d + "' '" + cd + "'").c_str()), 0);
+      r = run_kid(o.exe, [&] { in_dir(cd); });
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_TRUE(seen(cd, skip) == before) << "the copy was not rolled back";
+      EXPECT_EQ(hidden_below(cd), 0);
+      if (std::string(how) == "mv")
+        continue;
+      EXPECT_TRUE(snap(d) == dead) << "the run in the copy reached into the original";
+      r = run_kid(o.exe, [&] { in_dir(d); });
+      EXPECT_EQ(r.code, 0) << r.err;
+      EXPECT_TRUE(seen(d, skip) == before);
+      EXPECT_EQ(hidden_below(d), 0);
+    }
+}
+
+/* on a file system that has no locks, a run is known by its process, where that can be
+   looked up (the same boot and process-id space): one that died is rolled back by the next
+   run, one that is alive keeps a second run of its program out, naming it */
+TEST_F(Journal, RunsOnAFileSystemWithoutLocksAreToldByTheirProcess)
+{
+  const prog &p = by_name("inchk"), &o = by_name("caisdim");
+  std::string d = dir + "/d";
+  rerun_dir(d, p);
+  calls c = count_in(d, p, "");
+  auto skip = outs_of(d, o);
+  auto before = seen(d, skip);
+  std::string what = "flock=0,sig=9:rename:" + std::to_string((c.first + c.rename - 1) / 2);
+  kid_res r = run_kid(p.exe, [&] {
+    in_dir(d);
+    fault(what.c_str());
+  });
+  ASSERT_EQ(r.sig, SIGKILL) << r.err;
+  r = run_kid(o.exe, [&] {
+    in_dir(d);
+    fault("flock=0");
+  });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_TRUE(seen(d, skip) == before) << "the dead run was not rolled back";
+  EXPECT_EQ(hidden_below(d), 0);
+
+  std::string big = dir + "/big";
+  ASSERT_EQ(std::system(("bash '" MK_LARGE "' '" + big + "' >/dev/null").c_str()), 0);
+  int nul = open("/dev/null", O_WRONLY);
+  fflush(nullptr);
+  pid_t g = fork();
+  if (g == 0) {
+    dup2(nul, 2);
+    in_dir(big);
+    fault("flock=0");
+    execl(GRAVCALC_EXE, GRAVCALC_EXE, (char *)nullptr);
+    _exit(127);
+  }
+  close(nul);
+  bool seen100 = false;
+  for (int i = 0; i < 200000 && !seen100; ++i)
+    seen100 = hidden_below(big) >= 100;
+  ASSERT_TRUE(seen100) << "gravcalc ended before the second run came";
+  r = run_kid(GRAVCALC_EXE, [&] {
+    in_dir(big);
+    fault("flock=0");
+  });
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(last_ln(r.err).rfind(U8(u8"error: 同じフォルダーで gravcalc が実行中です（ホスト "), 0), 0u) << r.err;
+  EXPECT_NE(last_ln(r.err).find(U8(u8"プロセス ") + std::to_string(g) + U8(u8"）")), std::string::npos) << r.err;
+  int st = 0;
+  waitpid(g, &st, 0);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
+  EXPECT_EQ(rd_file(big + "/mode.flg"), "0\r\n");
+  EXPECT_EQ(hidden_below(big), 0);
+}
+
+/* a folder's journal that cannot be removed at the end of a run that stood (the output
+   linked into another folder, the export folder): the working folder's stays with it,
+   and the next run of another program removes both */
+TEST_F(Journal, JournalThatCannotGoIsFoundByTheNextRun)
+{
+  std::string d = dir + "/d", tgt = dir + "/elsewhere";
+  rerun_dir(d, progs[0]);
+  fs::create_directory(tgt);
+  fs::rename(d + "/QTVCHK.DAT", tgt + "/QTVCHK.DAT");
+  fs::create_symlink(tgt + "/QTVCHK.DAT", d + "/QTVCHK.DAT");
+  calls c = count_in(d, progs[0], "");
+  for (long k : {c.unlink - 1, c.unlink - 2}) { /* the journals go last, the working folder's after the others */
+    SCOPED_TRACE(k);
+    std::string kd = d + "-k";
+    fs::remove_all(kd);
+    fs::copy(d, kd, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    std::string what = "unlink=" + std::to_string(k);
+    kid_res r = run_kid(GRAVCALC_EXE, [&] {
+      in_dir(kd);
+      fault(what.c_str());
+    });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(rd_file(kd + "/mode.flg"), "0\r\n");
+    EXPECT_GT(hidden_below(kd) + hidden_below(tgt), 1);
+    r = run_kid(CAISDIM_EXE, [&] { in_dir(kd); });
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(hidden_below(kd), 0);
+    EXPECT_EQ(hidden_below(tgt), 0);
+  }
+}
+
+/* a dead run that the next run cannot put back (its export folder made read-only
+   meanwhile): that run says which file, keeps the journal, and a later run puts it back
+   once it can */
+TEST_F(Journal, RollBackThatCannotPutAFileBackSaysSo)
+{
+  const prog &p = by_name("gravcalc"), &o = by_name("caisdim");
+  std::string d = dir + "/d";
+  rerun_dir(d, p);
+  calls c = count_in(d, p, "");
+  auto skip = outs_of(d, o);
+  auto before = seen(d, skip);
+  std::string what = "sig=9:rename:" + std::to_string(c.rename - 1); /* every file in place but the last */
+  kid_res r = run_kid(p.exe, [&] {
+    in_dir(d);
+    fault(what.c_str());
+  });
+  ASSERT_EQ(r.sig, SIGKILL) << r.err;
+  fs::permissions(d + "/dat", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  r = run_kid(o.exe, [&] {
+    in_dir(d);
+    as_user();
+  });
+  fs::permissions(d + "/dat", fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.err.find(U8(u8"error: 中断された実行のファイル (")), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(U8(u8") を元に戻せません。\n")), std::string::npos) << r.err;
+  EXPECT_GT(hidden_below(d), 0);
+  r = run_kid(o.exe, [&] { in_dir(d); });
+  EXPECT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  EXPECT_TRUE(seen(d, skip) == before);
+  EXPECT_EQ(hidden_below(d), 0);
 }

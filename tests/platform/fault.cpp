@@ -11,12 +11,16 @@
                   whose writes fail for want of room; a rename onto it fails, EIO
      term=n       SIGTERM is raised at the n-th fopen, before it opens anything
      termrn=n     SIGTERM is raised at the n-th call of the rename family, before it renames
-     sig=S:C:n    signal S is raised before the n-th call of family C (rename, link, unlink,
-                  open, write), before it does anything; S 9 kills the program there
+     sig=S:C:n    signal S is sent to the program before the n-th call of family C (rename,
+                  link, unlink, open, write), before it does anything; S 9 kills the program
+                  there; any number, the two the C library keeps for itself too
+     unlink=n     the n-th call of unlink or unlinkat fails, EIO
+     flock=0      every flock fails with ENOLCK, as on a file system that has no locks
      memstream=n  the n-th open_memstream gives a stream whose writes fail
-   GW_FAULT_COUNT names a file that receives, at exit, "rename calls, the first renameat2
-   among them (0 when none), operator new calls, link calls, unlink calls, open calls, write
-   calls", so that a test can aim at the first or the last step of a commit, or at the
+   GW_FAULT_COUNT names a file that receives, at exit, "rename calls, the first rename of the
+   commit (the first after a call of link or renameat2, which only the commit makes; 0 when
+   none), operator new calls, link calls, unlink calls, open calls, write calls", so that a
+   test can aim at the first or the last step of a commit, or at the
    middle of a run.  Only the program's own calls are seen: the C library's calls inside
    itself (stdio's writes among them) are not. */
 #include <cerrno>
@@ -30,6 +34,7 @@
 #include <new>
 #include <string_view>
 #include <strings.h>
+#include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -38,8 +43,8 @@ namespace {
 enum fam { F_RENAME, F_LINK, F_UNLINK, F_OPEN, F_WRITE, F_N };
 
 struct plan {
-  long rename = 0, link = 0, flag = 0, term = 0, termrn = 0, memstream = 0, nw = 0, rename_n = 1;
-  bool no_exchange = false, rename_on = false, link_on = false;
+  long rename = 0, link = 0, flag = 0, term = 0, termrn = 0, memstream = 0, nw = 0, rename_n = 1, unlink = 0;
+  bool no_exchange = false, rename_on = false, link_on = false, no_flock = false;
   int sig = 0, sig_fam = -1;
   long sig_at = 0;
 };
@@ -79,6 +84,10 @@ plan &want()
       s.memstream = n;
     else if (k == "exchange")
       s.no_exchange = true;
+    else if (k == "unlink")
+      s.unlink = n;
+    else if (k == "flock")
+      s.no_flock = true;
     else if (k == "sig" && *end == ':') {
       s.sig = (int)n;
       const char *f = end + 1, *c = strchr(f, ':');
@@ -102,8 +111,8 @@ template <class F> F real(const char *name) { return reinterpret_cast<F>(dlsym(R
 void count(fam f)
 {
   ++n_call[f];
-  if (want().sig && want().sig_fam == f && n_call[f] == want().sig_at)
-    raise(want().sig);
+  if (want().sig && want().sig_fam == f && n_call[f] == want().sig_at) /* not raise: it refuses the library's own */
+    syscall(SYS_tgkill, getpid(), gettid(), want().sig);
 }
 
 bool is_flag(const char *path)
@@ -129,6 +138,8 @@ bool rn_fail(const char *b)
 
 bool ln_fail()
 {
+  if (!first_r2)
+    first_r2 = n_call[F_RENAME] + 1;
   count(F_LINK);
   long n = n_call[F_LINK];
   if (want().link && (n == want().link || (want().link_on && n > want().link))) {
@@ -214,7 +225,20 @@ int linkat(int fa, const char *a, int fb, const char *b, int fl) noexcept
 int unlink(const char *p) noexcept
 {
   count(F_UNLINK);
+  if (n_call[F_UNLINK] == want().unlink) {
+    errno = EIO;
+    return -1;
+  }
   return real<int (*)(const char *)>("unlink")(p);
+}
+
+int flock(int fd, int op) noexcept
+{
+  if (want().no_flock) {
+    errno = ENOLCK;
+    return -1;
+  }
+  return real<int (*)(int, int)>("flock")(fd, op);
 }
 
 int unlinkat(int d, const char *p, int fl) noexcept

@@ -395,3 +395,23 @@ TEST_F(PlatLs, ReplacedFileKeepsItsGroupAndAccessList)
     }
   }
 }
+
+/* a folder that hands a default access list down to new files: a replaced file that had
+   no access list of its own gets none, a new file takes the folder's as any new file does */
+TEST_F(PlatLs, ReplacedFileTakesNoAccessListItsFolderHandsDown)
+{
+  const std::string acl = acl_blob();
+  wr_file("PRIV.PDT", "old\r\n");
+  fs::permissions("PRIV.PDT", fs::perms::owner_read | fs::perms::owner_write);
+  if (setxattr(".", "system.posix_acl_default", acl.data(), acl.size(), 0) != 0)
+    GTEST_SKIP() << "the file system here keeps no access lists";
+  pre_ini();
+  begin();
+  mk("priv.pdt");
+  mk("NEW.PDT");
+  EXPECT_TRUE(plat_end(0).ok);
+  EXPECT_EQ(rd_file("PRIV.PDT"), "x\r\n");
+  EXPECT_EQ(xattr_of("PRIV.PDT", "system.posix_acl_access"), "(none)");
+  EXPECT_EQ(fs::status("PRIV.PDT").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_NE(xattr_of("NEW.PDT", "system.posix_acl_access"), "(none)");
+}
