@@ -32,24 +32,27 @@
              its place, all entries JR_STAGED.
    commit    jr_commit writes the plan ("e": each entry's folder, staged name,
              the hidden name the file standing there is to take, that file's
-             identity, the place), then puts each entry in place by one call:
-             JR_STAGED -> JR_SWAPPED (exchange) or JR_ADDED (nothing stood
-             there; "s" tells of a file that came since); without the exchange
-             JR_STAGED -> JR_HELD (the old file linked or moved to its hidden
-             name) -> JR_OVER; a removal JR_STAGED -> JR_ASIDE.  Then "f" and
-             the staged flag holding 0 renamed over mode.flg, then "c", then
-             the old copies and the journals go.
+             identity, the place), then puts each entry in place, one call a
+             step: JR_STAGED -> JR_HELD (the old file linked to its hidden
+             name) -> JR_OVER (the run's file renamed over it), or JR_ADDED
+             where nothing stood ("s" tells of a file that came since); where
+             the file system takes no second name JR_STAGED -> JR_SWAPPED by
+             the exchange, and without that either the old file is moved to
+             its hidden name (JR_HELD); a removal JR_STAGED -> JR_ASIDE.  Then
+             "f" and the staged flag holding 0 renamed over mode.flg, then "c",
+             then the old copies and the journals go.
    undo      a failure, or a signal held since the commit began, before the
              flag stands puts every entry back in reverse (jr_back); an entry
              that will not go back is kept, and the journal with it.
    recovery  a journal nobody holds is met when its folder is first listed:
              with "c", or "f" and its staged flag gone, the dead run stood and is
              finished (its old copies go); otherwise each entry goes back by
-             jr_back, which reads the entry's state from the names and
-             identities on disk: every step is one rename or link, which the
-             file system makes whole or not at all, and the plan named every
-             name a step can produce before the first step.  So a run killed
-             between any two calls, or failing twice, is rolled back by the next.
+             jr_back, which reads the entry's state from the names on disk
+             (the exchange alone from the files' identities): every step is one
+             rename or link, which the file system makes whole or not at all,
+             and the plan named every name a step can produce before the first
+             step.  So a run killed between any two calls, or failing twice, is
+             rolled back by the next, in its folder or in a copy of it.
 
    Invariant: mode.flg says 0 only when every entry is in place; until the old
    copies are dropped every replaced file's bytes are reachable under its name
