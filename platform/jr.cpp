@@ -27,7 +27,9 @@
              holds is a dead run's.  A journal is written under a staged name,
              locked, and renamed into place, so that it is never seen unlocked or
              without its head.  Each other folder the run writes in gets a journal
-             of its own that names the first ("@"), which lists it ("d").
+             of its own that names the first ("@"), which lists it ("d"), each
+             by its path from the other.  The first listing of the working
+             folder then meets the other runs' journals (jr_meet).
    staging   every output is written under a hidden name ".~gw<id>-<n>" beside
              its place, all entries JR_STAGED.
    commit    jr_commit writes the plan ("e": each entry's folder, staged name,
@@ -245,14 +247,22 @@ static std::string jr_where()
   return w;
 }
 
-/* the head of a journal: its kind, the program, the host, the process and where it runs */
-static std::string jr_head(bool main)
+/* the identity of folder dir, which a copy of it does not share */
+static std::string dir_id(const std::string &dir)
+{
+  struct stat st;
+  return stat(dir.empty() ? "." : dir.c_str(), &st) == 0 ? std::to_string(st.st_ino) : "?";
+}
+
+/* the head of a journal: its kind, the program, the host, the process, where it
+   runs, and the identity of its folder */
+static std::string jr_head(bool main, const std::string &key)
 {
   char host[256] = "";
   if (gethostname(host, sizeof host - 1) != 0 || !host[0])
     strcpy(host, "?");
   return std::string("GWJ1 ") + (main ? "main " : "side ") + esc(jr_prog) + " " + esc(host) + " " +
-         std::to_string(getpid()) + " " + jr_where() + "\n";
+         std::to_string(getpid()) + " " + jr_where() + " " + dir_id(key) + "\n";
 }
 
 /* folder to as seen from folder from, both paths from the root: a folder copied or
@@ -293,7 +303,7 @@ static std::string rel_join(const std::string &pfx, const std::string &rel)
 static bool jr_open(int k)
 {
   jr_dir &d = jd()[k];
-  std::string hd = jr_head(k == 0);
+  std::string hd = jr_head(k == 0, d.key);
   if (k > 0)
     hd += "@ " + esc(dir_pfx(rel_path(d.key, jd()[0].key)) + std::string(leaf_of(jd()[0].jnl))) + "\n";
   std::string t0 = d.pfx + ".~gw" + jr_id + "-0";
@@ -390,34 +400,31 @@ std::string jr_new(const std::string &path)
 
 /* ---- one entry: a step forward, and the way back read from the disk ---- */
 
-/* e's file over its place, what stands there kept under the old name first: by
-   a second name, else (a file system that takes none) by the exchange, else moved
-   aside, the place then empty a moment; *none when nothing stands there.  The
-   second name and the moved file are told by their names alone, whatever
-   becomes of the files' identities (a folder copied); the exchange by identity */
+/* e's file over its place, what stands there kept under the old name: by the
+   exchange, else (a file system without it) by a second name, else moved aside,
+   the place then empty a moment; *none when nothing stands there */
 static bool jr_over(jr_ent &e, bool *none)
 {
   const char *t = e.tmp.c_str(), *d = e.dst.c_str(), *o = e.old.c_str();
   *none = false;
-  /* another user's file is not linked: in a folder with the sticky bit, the second
-     name could not be taken away again */
-  if (e.mine ? link(d, o) != 0 : (errno = EPERM) != 0) {
-    if (errno == ENOENT) {
-      *none = true;
-      return true;
-    }
-    if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) {
-      e.st = JR_SWAPPED;
-      return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-      *none = errno == ENOENT;
-      return *none;
-    }
-    if (rename(d, o) != 0) {
-      *none = errno == ENOENT;
-      return *none;
-    }
+  if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) {
+    e.st = JR_SWAPPED;
+    return true;
+  }
+  if (errno != EINVAL && errno != ENOSYS) {
+    *none = errno == ENOENT; /* gone since: nothing to replace */
+    return *none;
+  }
+  /* another user's file takes no second name: in a folder with the sticky bit it
+     could not be taken away again */
+  bool linked = e.mine && link(d, o) == 0;
+  if (!linked && (!e.mine || errno != ENOENT) && rename(d, o) != 0) {
+    *none = errno == ENOENT;
+    return *none;
+  }
+  if (!linked && e.mine && errno == ENOENT) {
+    *none = true;
+    return true;
   }
   e.st = JR_HELD;
   if (rename(t, d) != 0)
@@ -460,19 +467,48 @@ static bool jr_put(jr_ent &e)
     return false;
   struct stat st; /* come since: replaced, and the journal told what stands there */
   char rec[64];
-  int n = lstat(d, &st) == 0 ? snprintf(rec, sizeof rec, "s %d %llu\n", e.no, (unsigned long long)st.st_ino) : 0;
-  if (n <= 0 || !jr_rec(rec, (size_t)n))
+  int n = lstat(d, &st) == 0 ? snprintf(rec, sizeof rec, "s %d %llu %lld %lld %ld\n", e.no, (unsigned long long)st.st_ino,
+                                        (long long)st.st_size, (long long)st.st_mtim.tv_sec, st.st_mtim.tv_nsec)
+                              : 0;
+  if (n <= 0 || n >= (int)sizeof rec || !jr_rec(rec, (size_t)n))
     return false;
   e.oino = st.st_ino;
+  e.osz = st.st_size;
+  e.omt = st.st_mtim;
   e.had = true;
   return jr_put(e);
 }
 
+/* which of two files, a under e's staged name and b in its place (nullptr where
+   none), is the one that stood in the place: 1 a, 2 b, 0 neither, -1 no telling.
+   Its identity tells in its folder and in the folder moved; in a copy (e.ids
+   false) the files have new identities, and the old one is told by its size and
+   time (kept by cp -a), else by its size alone */
+static int jr_which(const struct stat *a, const struct stat *b, const jr_ent &e)
+{
+  if (!e.oino)
+    return 0;
+  if (e.ids)
+    return a && a->st_ino == e.oino ? 1 : b && b->st_ino == e.oino ? 2 : 0;
+  for (bool tm : {true, false}) {
+    auto fit = [&](const struct stat *s) {
+      return s && s->st_size == e.osz &&
+             (!tm || (s->st_mtim.tv_sec == e.omt.tv_sec && s->st_mtim.tv_nsec == e.omt.tv_nsec));
+    };
+    if (fit(a) != fit(b))
+      return fit(a) ? 1 : 2;
+    if (!tm && !fit(a))
+      return 0;
+  }
+  return -1;
+}
+
 /* e's place as it was before the commit, whatever step it reached: read from
-   what stands under its three names and from the identity of the file that
-   stood in the place, so that a live run and the recovery of a dead one take
-   the same way.  A file put back by the exchange leaves the run's file under
-   the staged name, dropped with the others */
+   what stands under its three names, and, where the exchange leaves no name to
+   tell, from which file is the one that stood there, so that a live run and the
+   recovery of a dead one take the same way.  A file put back by the exchange
+   leaves the run's file under the staged name, dropped with the others; where
+   there is no telling, both stay, and so does the journal */
 static bool jr_back(const jr_ent &e)
 {
   struct stat sd, st, so;
@@ -486,14 +522,18 @@ static bool jr_back(const jr_ent &e)
   }
   if (e.tmp.empty()) /* a removal not begun, or put back */
     return true;
-  if (lstat(t, &st) == 0) {
-    if (!e.oino || st.st_ino != e.oino) /* the run's file not yet in place */
+  bool ht = lstat(t, &st) == 0;
+  int w = jr_which(ht ? &st : nullptr, hd ? &sd : nullptr, e);
+  if (w < 0)
+    return false;
+  if (ht) {
+    if (w != 1) /* the run's file not yet in place */
       return true;
     if (renameat2(AT_FDCWD, t, AT_FDCWD, d, RENAME_EXCHANGE) == 0) /* exchanged: back */
       return true;
     return rename(t, d) == 0; /* the old file over the run's, the call a file system is likeliest to take */
   }
-  if (!hd || (e.oino && sd.st_ino == e.oino)) /* the old file in its place again */
+  if (!hd || w == 2) /* the old file in its place again */
     return true;
   return unlink(d) == 0 || errno == ENOENT; /* added where nothing stood */
 }
@@ -670,8 +710,9 @@ jr_res jr_commit(const std::string &flag)
     char num[24]; /* the hidden names are the run's own: plain */
     plan.append("e ").append(num, std::to_chars(num, num + sizeof num, k).ptr).append(" ");
     plan.append(e->tmp.empty() ? std::string_view("-") : leaf_of(e->tmp)).append(" ").append(leaf_of(e->old));
-    plan.append(" ").append(num, std::to_chars(num, num + sizeof num, (unsigned long long)e->oino).ptr).append(" ");
-    plan.append(esc(leaf_of(e->dst))).append("\n");
+    for (long long v : {(long long)e->oino, (long long)e->osz, (long long)e->omt.tv_sec, (long long)e->omt.tv_nsec})
+      plan.append(" ").append(num, std::to_chars(num, num + sizeof num, v).ptr);
+    plan.append(" ").append(esc(leaf_of(e->dst))).append("\n");
   }
   std::string fdst, ft;
   struct stat fst;
@@ -883,20 +924,28 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
   std::vector<jr_ent> es;
   std::string ft;
   bool f = false, c = false, u = false;
-  for (const auto &w : jr_lines(jr_read(fd))) {
+  auto ls = jr_lines(jr_read(fd));
+  /* in its own folder (or that folder moved), the files' identities tell; in a copy, not */
+  bool ids = !ls.empty() && ls[0].size() >= 8 && ls[0][7] != "?" && ls[0][7] == dir_id(pfx);
+  for (const auto &w : ls) {
     size_t k = w.size() > 1 ? strtoul(w[1].c_str(), nullptr, 10) : 0;
     if (w.size() == 3 && w[0] == "d" && k > 0 && k < 4096) {
       dirs.resize(std::max(dirs.size(), k + 1));
       dirs[k] = rel_join(pfx, unesc(w[2]));
-    } else if (w.size() == 6 && w[0] == "e" && k < dirs.size() && (k == 0 || !dirs[k].empty())) {
+    } else if (w.size() == 9 && w[0] == "e" && k < dirs.size() && (k == 0 || !dirs[k].empty())) {
       jr_ent e;
       e.tmp = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
       e.old = dirs[k] + unesc(w[3]);
       e.oino = (ino_t)strtoull(w[4].c_str(), nullptr, 10);
-      e.dst = dirs[k] + unesc(w[5]);
+      e.osz = (off_t)strtoll(w[5].c_str(), nullptr, 10);
+      e.omt = {(time_t)strtoll(w[6].c_str(), nullptr, 10), strtol(w[7].c_str(), nullptr, 10)};
+      e.dst = dirs[k] + unesc(w[8]);
+      e.ids = ids;
       es.push_back(std::move(e));
-    } else if (w.size() == 3 && w[0] == "s" && k < es.size()) {
+    } else if (w.size() == 6 && w[0] == "s" && k < es.size()) {
       es[k].oino = (ino_t)strtoull(w[2].c_str(), nullptr, 10);
+      es[k].osz = (off_t)strtoll(w[3].c_str(), nullptr, 10);
+      es[k].omt = {(time_t)strtoll(w[4].c_str(), nullptr, 10), strtol(w[5].c_str(), nullptr, 10)};
     } else if (w.size() == 4 && w[0] == "f" && k < dirs.size()) {
       f = true;
       ft = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
@@ -966,9 +1015,12 @@ static bool jr_dead(int fd, const std::string &jp, const std::string &pfx, const
   return true;
 }
 
+/* a live run of this program met in the working folder */
+static jr_who jr_other;
+
 /* the other runs whose names folder dir holds (hid): the dead rolled back, the
-   live left alone, a live one of this program named in *who */
-static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid, jr_who *who)
+   live left alone, a live one of this program in the working folder noted */
+static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid)
 {
   std::string pfx = dir_pfx(dir);
   std::vector<std::string> ids;
@@ -987,10 +1039,10 @@ static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid,
       continue;
     }
     bool gone = jr_lock(fd);
-    if (!gone && who && who->prog.empty()) {
+    if (!gone && dir.empty() && jr_run && jr_other.prog.empty()) { /* the working folder's, alive */
       auto ls = jr_lines(jr_read(fd));
       if (!ls.empty() && ls[0].size() >= 5 && ls[0][0] == "GWJ1" && ls[0][1] == "main" && ls[0][2] == esc(jr_prog))
-        *who = {jr_prog, unesc(ls[0][3]), ls[0][4]};
+        jr_other = {jr_prog, unesc(ls[0][3]), ls[0][4]};
     }
     if (gone && jr_same(fd, jp))
       changed = jr_dead(fd, jp, pfx, id) || changed;
@@ -999,27 +1051,21 @@ static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid,
   return changed;
 }
 
-bool jr_meet(const std::string &dir, const std::vector<std::string> &hid) { return jr_scan(dir, hid, nullptr); }
+bool jr_meet(const std::string &dir, const std::vector<std::string> &hid) { return jr_scan(dir, hid); }
 
-int jr_start(const char *prog, jr_who &who)
+void jr_start(const char *prog)
 {
   if (jr_run)
     jr_end();
   jr_init(prog);
+  jr_other = {};
   jr_open(0); /* a folder that takes no file runs on to the refusal of its first output */
-  std::vector<std::string> hid;
-  if (DIR *d = opendir(".")) {
-    while (struct dirent *de = readdir(d))
-      if (jr_hid(de->d_name, nullptr))
-        hid.push_back(de->d_name);
-    closedir(d);
-  }
-  who = {};
-  jr_scan("", hid, &who);
-  if (who.prog.empty())
-    return 0;
-  jr_end();
-  return 1;
+}
+
+bool jr_rival(jr_who &who)
+{
+  who = jr_other;
+  return !who.prog.empty();
 }
 
 /* does the folder of the run's hidden name tmp hand down a default access list */
@@ -1041,24 +1087,20 @@ void jr_like(int fd, const char *tmp, const char *from, const struct stat &old)
   static gid_t eg = getegid(); /* the group a new file gets, but in a folder that hands down its own */
   if (old.st_gid != eg && (fd >= 0 ? fchown(fd, (uid_t)-1, old.st_gid) : chown(tmp, (uid_t)-1, old.st_gid)) != 0)
     errno = 0; /* not one of the user's groups: the file keeps the user's */
-  char names[4096];
-  ssize_t n = listxattr(from, names, sizeof names);
-  bool acl = false;
-  for (ssize_t i = 0; i < n; i += (ssize_t)strlen(names + i) + 1) {
-    const char *nm = names + i;
-    if (strncmp(nm, "security.", 9) == 0) /* labels and capabilities are the system's, not the file's */
-      continue;
-    acl = acl || strcmp(nm, "system.posix_acl_access") == 0;
-    static char v[65536]; /* the largest value a file system takes: nothing allocated beside a new file */
-    ssize_t vn = getxattr(from, nm, v, sizeof v);
-    if (vn >= 0 && (fd >= 0 ? fsetxattr(fd, nm, v, (size_t)vn, 0) : setxattr(tmp, nm, v, (size_t)vn, 0)) != 0)
+  /* the access list, asked for by its name: one call a file, as listing every
+     attribute of every output would cost a run measurably more */
+  static const char *acl = "system.posix_acl_access";
+  static char v[65536]; /* the largest value a file system takes: nothing allocated beside a new file */
+  ssize_t vn = getxattr(from, acl, v, sizeof v);
+  if (vn >= 0) {
+    if ((fd >= 0 ? fsetxattr(fd, acl, v, (size_t)vn, 0) : setxattr(tmp, acl, v, (size_t)vn, 0)) != 0)
       errno = 0;
+    return;
   }
-  if (acl || !jr_dacl(tmp))
+  if (!jr_dacl(tmp))
     return;
   /* the folder's default handed down to a file whose forerunner had none: taken back */
   mode_t md = (old.st_mode & 07777) | S_IWUSR;
-  if ((fd >= 0 ? fremovexattr(fd, "system.posix_acl_access") : removexattr(tmp, "system.posix_acl_access")) != 0 ||
-      (fd >= 0 ? fchmod(fd, md) : chmod(tmp, md)) != 0)
+  if ((fd >= 0 ? fremovexattr(fd, acl) : removexattr(tmp, acl)) != 0 || (fd >= 0 ? fchmod(fd, md) : chmod(tmp, md)) != 0)
     errno = 0;
 }

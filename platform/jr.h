@@ -27,6 +27,9 @@ struct jr_ent {
   bool mine = true; /* and it was the user's own, which a second name may keep */
   int mode = -1;    /* its permission bits, which the run's file takes; -1 when none stood there */
   ino_t oino = 0;   /* the file that stood there (0 none): still in the place, or under the staged name */
+  off_t osz = 0;    /* its size and time, which tell it in a copy of the folder */
+  struct timespec omt = {};
+  bool ids = true;  /* the files' identities tell (not a copy) */
   int no = 0;       /* its line in the plan */
   jr_st st = JR_STAGED;
   bool kept = false; /* could not be put back or dropped: its names stay for the next run */
@@ -64,9 +67,12 @@ struct jr_who {
 std::vector<std::string> &jr_stuck();
 
 /* start of a run of program prog in the current folder: its journal made and
-   locked, the dead runs of the folder rolled back; 1, who naming the other,
-   when another run of prog holds the folder */
-int jr_start(const char *prog, jr_who &who);
+   locked before the folder is listed, so that of two runs that start at once
+   each meets the other's */
+void jr_start(const char *prog);
+/* true, who naming it, when the listing of the working folder met a live run of
+   the same program there */
+bool jr_rival(jr_who &who);
 /* mode.flg (path) says status, in one step: a staged flag renamed over it, or
    -1 written over a "0" or "-1" in one write (a device is written in place, and
    -1 where the folder takes no new file); fresh: a flag that cannot be written
@@ -93,7 +99,7 @@ void jr_end();
 /* for a signal handler: the staged files and the journals go, by unlink alone */
 void jr_drop_sig();
 
-/* the new staged file tmp (fd when open, else -1) takes the group, the access
-   list and the other extended attributes of old (at path from), where the user
-   may; an access list its folder handed down goes where old had none */
+/* the new staged file tmp (fd when open, else -1) takes the group and the access
+   list of old (at path from), where the user may; an access list its folder
+   handed down goes where old had none */
 void jr_like(int fd, const char *tmp, const char *from, const struct stat &old);

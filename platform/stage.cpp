@@ -92,6 +92,15 @@ static bool stg_may(const std::string &path, const struct stat &st)
   return (st.st_uid == stg_me && (st.st_mode & S_IWUSR)) || access(path.c_str(), W_OK) == 0;
 }
 
+/* what the commit knows the file that stands at e's place by (is: one stands, stat st) */
+static void stg_old(jr_ent &e, bool is, const struct stat &st)
+{
+  e.oino = is ? st.st_ino : 0;
+  e.osz = is ? st.st_size : 0;
+  e.omt = is ? st.st_mtim : timespec{};
+  e.mine = !is || st.st_uid == stg_me;
+}
+
 FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk,
                const struct stat &st)
 {
@@ -114,12 +123,10 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
     e.dst = lnk ? stg_dst(path) : path;
     e.had = is;
     e.mode = is ? (int)(st.st_mode & 07777) : -1;
-    e.oino = is ? st.st_ino : 0;
-    e.mine = !is || st.st_uid == stg_me;
+    stg_old(e, is, st);
   } else if (e.tmp.empty() && e.had) { /* removed, now written again: rewritten, a link kept */
     e.dst = stg_dst(path);
-    e.oino = is ? st.st_ino : 0;
-    e.mine = !is || st.st_uid == stg_me;
+    stg_old(e, is, st);
   }
   bool fresh = e.tmp.empty();
   if (fresh && (e.tmp = jr_new(e.dst)).empty())
@@ -216,8 +223,7 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     d.dst = stg_dst(dst);
     d.had = dis;
     d.mode = dis ? (int)(dstt.st_mode & 07777) : -1;
-    d.oino = dis ? dstt.st_ino : 0;
-    d.mine = !dis || dstt.st_uid == stg_me;
+    stg_old(d, dis, dstt);
   }
   std::string tmp = d.tmp.empty() ? jr_new(d.dst) : d.tmp, stmp = e0 ? e0->tmp : "";
   if (tmp.empty())
@@ -269,10 +275,13 @@ int plat_begin(const char *prog, jr_who &who)
   cwd_keep ck;
   stg_mask = umask(0);
   umask(stg_mask);
-  if (jr_start(prog, who) != 0)
-    return 1;
-  plat_reset(); /* listed after the dead runs went */
+  jr_start(prog);
+  plat_reset(); /* listed afresh: the dead runs met there go first */
   std::string fl = flg_path();
+  if (jr_rival(who)) {
+    jr_end();
+    return 1;
+  }
   if (!jr_flag(fl, -1, true)) {
     jr_end();
     return 2;

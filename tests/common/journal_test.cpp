@@ -460,9 +460,11 @@ TEST_F(Journal, KilledRunIsRolledBackBesideALinkedOutputToo)
   }
 }
 
-/* a folder copied (as cp -r and cp -a copy it) or moved after a run died in its commit:
+/* a folder copied (as cp -a and cp -r copy it) or moved after a run died in its commit:
    the next run of another program in the copy rolls the dead run back in the copy, its
-   export folder included, and leaves the original alone, which its own next run rolls back */
+   export folder included, and leaves the original alone, which its own next run rolls
+   back.  A copy without the files' times (cp -r) may leave no telling which of two files
+   of one size stood there: the run then says so and loses neither */
 TEST_F(Journal, DeadRunCopiedWithItsFolderIsRolledBackInTheCopy)
 {
   for (const char *pn : {"inchk", "gravcalc"})
@@ -487,8 +489,16 @@ TEST_F(Journal, DeadRunCopiedWithItsFolderIsRolledBackInTheCopy)
         ASSERT_EQ(std::system((std::string(how) + " '" + d + "' '" + cd + "'").c_str()), 0);
       r = run_kid(o.exe, [&] { in_dir(cd); });
       EXPECT_EQ(r.code, 0) << r.err;
-      EXPECT_TRUE(seen(cd, skip) == before) << "the copy was not rolled back";
-      EXPECT_EQ(hidden_below(cd), 0);
+      if (std::string(how) == "copy" && r.err.find(U8(u8") を元に戻せません。")) != std::string::npos) {
+        std::set<std::string> held; /* every file as it was, under its name or a hidden one */
+        for (const auto &[nm, bytes] : snap(cd))
+          held.insert(pdt_mask(bytes));
+        for (const auto &[nm, bytes] : before)
+          EXPECT_TRUE(held.count(bytes)) << nm << " lost";
+      } else {
+        EXPECT_TRUE(seen(cd, skip) == before) << "the copy was not rolled back";
+        EXPECT_EQ(hidden_below(cd), 0);
+      }
       if (std::string(how) == "mv")
         continue;
       EXPECT_TRUE(snap(d) == dead) << "the run in the copy reached into the original";

@@ -353,9 +353,9 @@ gid_t other_group()
 
 } // namespace
 
-/* a staged file that replaces another keeps that one's group (where the user is of it),
-   its access list and its own extended attributes, as a file rewritten in place kept
-   them: rewritten, appended to, made anew after the run removed it, or put there by a rename */
+/* a staged file that replaces another keeps that one's group (where the user is of it)
+   and its access list, as a file rewritten in place kept them: rewritten, appended to,
+   made anew after the run removed it, or put there by a rename */
 TEST_F(PlatLs, ReplacedFileKeepsItsGroupAndAccessList)
 {
   const std::string acl = acl_blob();
@@ -364,9 +364,8 @@ TEST_F(PlatLs, ReplacedFileKeepsItsGroupAndAccessList)
   for (const char *nm : names) {
     wr_file(nm, "old\r\n");
     fs::permissions(nm, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    if (setxattr(nm, "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
-        setxattr(nm, "user.gw", "kept", 4, 0) != 0)
-      GTEST_SKIP() << "the file system here keeps no access lists or attributes";
+    if (setxattr(nm, "system.posix_acl_access", acl.data(), acl.size(), 0) != 0)
+      GTEST_SKIP() << "the file system here keeps no access lists";
     if (grp) {
       ASSERT_EQ(chown(nm, (uid_t)-1, grp), 0);
     }
@@ -387,7 +386,6 @@ TEST_F(PlatLs, ReplacedFileKeepsItsGroupAndAccessList)
     SCOPED_TRACE(nm);
     EXPECT_EQ(rd_file(nm), std::string(nm) == "APP.DAT" ? "old\r\nx\r\n" : "x\r\n");
     EXPECT_EQ(xattr_of(nm, "system.posix_acl_access"), acl);
-    EXPECT_EQ(xattr_of(nm, "user.gw"), "kept");
     struct stat st;
     ASSERT_EQ(stat(nm, &st), 0);
     if (grp) {
