@@ -35,12 +35,12 @@
    commit    jr_commit writes the plan ("e": each entry's folder, staged name,
              the hidden name the file standing there is to take, that file's
              identity, the place), then puts each entry in place, one call a
-             step: JR_STAGED -> JR_HELD (the old file linked to its hidden
-             name) -> JR_OVER (the run's file renamed over it), or JR_ADDED
-             where nothing stood ("s" tells of a file that came since); where
-             the file system takes no second name JR_STAGED -> JR_SWAPPED by
-             the exchange, and without that either the old file is moved to
-             its hidden name (JR_HELD); a removal JR_STAGED -> JR_ASIDE.  Then
+             step: JR_STAGED -> JR_SWAPPED by the exchange, the old file left
+             under the staged name; on a file system without the exchange
+             JR_STAGED -> JR_HELD (the old file linked to its hidden name, or,
+             where it takes no second name, moved there) -> JR_OVER (the run's
+             file renamed over the place); JR_ADDED where nothing stood ("s"
+             tells of a file that came since); a removal JR_STAGED -> JR_ASIDE.  Then
              "f" and the staged flag holding 0 renamed over mode.flg, then "c",
              then the old copies and the journals go.
    undo      a failure, or a signal held since the commit began, before the

@@ -11,9 +11,9 @@
 enum jr_st : char {
   JR_STAGED,  /* the run's file under its staged name, or none (the run removed it); nothing done */
   JR_ADDED,   /* renamed into a place where nothing stood */
-  JR_HELD,    /* the file that stood there also (linked) or only (moved aside) under the old name */
+  JR_HELD,    /* no exchange: the file that stood there also (linked) or only (moved aside) under the old name */
   JR_OVER,    /* from JR_HELD: the run's file renamed over the place */
-  JR_SWAPPED, /* no second name: exchanged with the file that stood there, which has the staged name */
+  JR_SWAPPED, /* exchanged with the file that stood there, which has the staged name */
   JR_ASIDE,   /* a file the run removed, moved aside to the old name */
 };
 
