@@ -169,7 +169,7 @@ static std::string unesc(const std::string &s)
 {
   std::string o;
   for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() + 0 && isxdigit((unsigned char)s[i + 1]) &&
+    if (s[i] == '%' && i + 2 < s.size() && isxdigit((unsigned char)s[i + 1]) &&
         isxdigit((unsigned char)s[i + 2])) {
       o += (char)strtol(s.substr(i + 1, 2).c_str(), nullptr, 16);
       i += 2;
@@ -179,6 +179,9 @@ static std::string unesc(const std::string &s)
   }
   return o;
 }
+
+/* the journal of run id in the folder of prefix pfx */
+static std::string jnl_of(const std::string &pfx, const std::string &id) { return pfx + ".~gw" + id + ".jnl"; }
 
 static std::string_view leaf_of(const std::string &path)
 {
@@ -340,7 +343,7 @@ static void jr_init(const char *prog)
   char *rp = realpath(".", nullptr);
   std::string key = rp ? rp : ".";
   free(rp);
-  jd().push_back({key, "", ".~gw" + jr_id + ".jnl", -1});
+  jd().push_back({key, "", jnl_of("", jr_id), -1});
   jd_by()[""] = 0;
 }
 
@@ -364,7 +367,7 @@ static int jr_dir_of(const std::string &dir)
         k = (int)i;
     if (k < 0) {
       std::string pfx = dir_pfx(dir);
-      jd().push_back({key, pfx, pfx + ".~gw" + jr_id + ".jnl", -1});
+      jd().push_back({key, pfx, jnl_of(pfx, jr_id), -1});
       k = (int)jd().size() - 1;
     }
     jd_by()[dir] = k;
@@ -417,14 +420,17 @@ static bool jr_over(jr_ent &e, bool *none)
   }
   /* another user's file takes no second name: in a folder with the sticky bit it
      could not be taken away again */
-  bool linked = e.mine && link(d, o) == 0;
-  if (!linked && (!e.mine || errno != ENOENT) && rename(d, o) != 0) {
+  bool linked = false;
+  if (e.mine) {
+    linked = link(d, o) == 0;
+    if (!linked && errno == ENOENT) { /* gone since */
+      *none = true;
+      return true;
+    }
+  }
+  if (!linked && rename(d, o) != 0) {
     *none = errno == ENOENT;
     return *none;
-  }
-  if (!linked && e.mine && errno == ENOENT) {
-    *none = true;
-    return true;
   }
   e.st = JR_HELD;
   if (rename(t, d) != 0)
@@ -914,17 +920,26 @@ static bool jr_sweep(const std::string &pfx, const std::string &id, const std::v
   return any;
 }
 
-/* the plan of a dead run's journal (held locked on fd, at jp in folder pfx):
-   finished where its 0 stood, else rolled back, entry by entry from the last;
-   its files and journals go unless an entry cannot be put back (then they stay
-   for the next run); true when whole */
-static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const std::string &id)
+/* the identity of the file that stood in e's place, as a record gives it from word i
+   on: inode, size, and time in seconds and nanoseconds */
+static void jr_oid(const std::vector<std::string> &w, size_t i, jr_ent &e)
+{
+  e.oino = (ino_t)strtoull(w[i].c_str(), nullptr, 10);
+  e.osz = (off_t)strtoll(w[i + 1].c_str(), nullptr, 10);
+  e.omt = {(time_t)strtoll(w[i + 2].c_str(), nullptr, 10), strtol(w[i + 3].c_str(), nullptr, 10)};
+}
+
+/* the plan of a dead run's journal (its lines ls; held locked, at jp in folder
+   pfx): finished where its 0 stood, else rolled back, entry by entry from the
+   last; its files and journals go unless an entry cannot be put back (then they
+   stay for the next run); true when whole */
+static bool jr_redo(const std::vector<std::vector<std::string>> &ls, const std::string &jp, const std::string &pfx,
+                    const std::string &id)
 {
   std::vector<std::string> dirs = {pfx};
   std::vector<jr_ent> es;
   std::string ft;
   bool f = false, c = false, u = false;
-  auto ls = jr_lines(jr_read(fd));
   /* in its own folder (or that folder moved), the files' identities tell; in a copy, not */
   bool ids = !ls.empty() && ls[0].size() >= 8 && ls[0][7] != "?" && ls[0][7] == dir_id(pfx);
   for (const auto &w : ls) {
@@ -936,16 +951,12 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
       jr_ent e;
       e.tmp = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
       e.old = dirs[k] + unesc(w[3]);
-      e.oino = (ino_t)strtoull(w[4].c_str(), nullptr, 10);
-      e.osz = (off_t)strtoll(w[5].c_str(), nullptr, 10);
-      e.omt = {(time_t)strtoll(w[6].c_str(), nullptr, 10), strtol(w[7].c_str(), nullptr, 10)};
+      jr_oid(w, 4, e);
       e.dst = dirs[k] + unesc(w[8]);
       e.ids = ids;
       es.push_back(std::move(e));
     } else if (w.size() == 6 && w[0] == "s" && k < es.size()) {
-      es[k].oino = (ino_t)strtoull(w[2].c_str(), nullptr, 10);
-      es[k].osz = (off_t)strtoll(w[3].c_str(), nullptr, 10);
-      es[k].omt = {(time_t)strtoll(w[4].c_str(), nullptr, 10), strtol(w[5].c_str(), nullptr, 10)};
+      jr_oid(w, 2, es[k]);
     } else if (w.size() == 4 && w[0] == "f" && k < dirs.size()) {
       f = true;
       ft = w[2] == "-" ? "" : dirs[k] + unesc(w[2]);
@@ -978,7 +989,7 @@ static bool jr_redo(int fd, const std::string &jp, const std::string &pfx, const
     return false;
   for (size_t k = dirs.size(); k-- > 1;)
     if (!dirs[k].empty())
-      unlink((dirs[k] + ".~gw" + id + ".jnl").c_str());
+      unlink(jnl_of(dirs[k], id).c_str());
   unlink(jp.c_str());
   return true;
 }
@@ -990,7 +1001,7 @@ static bool jr_dead(int fd, const std::string &jp, const std::string &pfx, const
   auto ls = jr_lines(jr_read(fd));
   bool side = !ls.empty() && ls[0].size() > 1 && ls[0][1] == "side";
   if (!side) {
-    jr_redo(fd, jp, pfx, id);
+    jr_redo(ls, jp, pfx, id);
     return true;
   }
   std::string mp = ls.size() > 1 && ls[1].size() == 2 && ls[1][0] == "@" ? pfx + unesc(ls[1][1]) : "";
@@ -1005,7 +1016,7 @@ static bool jr_dead(int fd, const std::string &jp, const std::string &pfx, const
     }
     std::string mdir, mleaf;
     path_split(mp, mdir, mleaf);
-    whole = jr_redo(mfd, mp, dir_pfx(mdir), id);
+    whole = jr_redo(jr_lines(jr_read(mfd)), mp, dir_pfx(mdir), id);
     close(mfd);
   }
   if (whole) { /* the plan gone: what is left here is the dead run's staging */
@@ -1020,7 +1031,7 @@ static jr_who jr_other;
 
 /* the other runs whose names folder dir holds (hid): the dead rolled back, the
    live left alone, a live one of this program in the working folder noted */
-static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid)
+bool jr_meet(const std::string &dir, const std::vector<std::string> &hid)
 {
   std::string pfx = dir_pfx(dir);
   std::vector<std::string> ids;
@@ -1031,7 +1042,7 @@ static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid)
   }
   bool changed = false;
   for (const std::string &id : ids) {
-    std::string jp = pfx + ".~gw" + id + ".jnl";
+    std::string jp = jnl_of(pfx, id);
     int fd = open(jp.c_str(), O_RDONLY | O_CLOEXEC); /* looked for anew: it may have come since the listing */
     if (fd < 0) {
       if (errno == ENOENT) /* files without a journal: a run gone before it could keep one */
@@ -1050,8 +1061,6 @@ static bool jr_scan(const std::string &dir, const std::vector<std::string> &hid)
   }
   return changed;
 }
-
-bool jr_meet(const std::string &dir, const std::vector<std::string> &hid) { return jr_scan(dir, hid); }
 
 void jr_start(const char *prog)
 {

@@ -101,6 +101,19 @@ static void stg_old(jr_ent &e, bool is, const struct stat &st)
   e.mine = !is || st.st_uid == stg_me;
 }
 
+/* the entry of a file the run changes first: named name, put in place at dst,
+   what stood there (is, stat st) kept in mind */
+static jr_ent stg_new(const char *name, const std::string &dst, bool is, const struct stat &st)
+{
+  jr_ent e;
+  e.nm = name;
+  e.dst = dst;
+  e.had = is;
+  e.mode = is ? (int)(st.st_mode & 07777) : -1;
+  stg_old(e, is, st);
+  return e;
+}
+
 FILE *stg_open(const std::string &path, const char *name, const std::string &bm, bool is, bool lnk,
                const struct stat &st)
 {
@@ -117,14 +130,9 @@ FILE *stg_open(const std::string &path, const char *name, const std::string &bm,
     return nullptr;
   }
   jr_hold h;
-  jr_ent e = e0 ? *e0 : jr_ent{}; /* into the table only once its file is open */
-  if (!e0) {
-    e.nm = name;
-    e.dst = lnk ? stg_dst(path) : path;
-    e.had = is;
-    e.mode = is ? (int)(st.st_mode & 07777) : -1;
-    stg_old(e, is, st);
-  } else if (e.tmp.empty() && e.had) { /* removed, now written again: rewritten, a link kept */
+  /* into the table only once its file is open */
+  jr_ent e = e0 ? *e0 : stg_new(name, lnk ? stg_dst(path) : path, is, st);
+  if (e0 && e.tmp.empty() && e.had) { /* removed, now written again: rewritten, a link kept */
     e.dst = stg_dst(path);
     stg_old(e, is, st);
   }
@@ -190,12 +198,7 @@ int stg_remove(const std::string &path, const char *name)
     e.dst = path;
     return 0;
   }
-  jr_ent e;
-  e.nm = name;
-  e.dst = path;
-  e.had = true;
-  e.mode = (int)(st.st_mode & 07777);
-  jr_tab()[path] = std::move(e);
+  jr_tab()[path] = stg_new(name, path, true, st);
   return 0;
 }
 
@@ -217,14 +220,7 @@ int stg_rename(const std::string &src, const char *from, const std::string &dst,
     return -1;
   }
   jr_hold h;
-  jr_ent d = d0 ? *d0 : jr_ent{};
-  if (!d0) {
-    d.nm = to;
-    d.dst = stg_dst(dst);
-    d.had = dis;
-    d.mode = dis ? (int)(dstt.st_mode & 07777) : -1;
-    stg_old(d, dis, dstt);
-  }
+  jr_ent d = d0 ? *d0 : stg_new(to, stg_dst(dst), dis, dstt);
   std::string tmp = d.tmp.empty() ? jr_new(d.dst) : d.tmp, stmp = e0 ? e0->tmp : "";
   if (tmp.empty())
     return -1;
