@@ -250,14 +250,17 @@ static bool edge_tf(int b, double ex, double y0, double root, bool flat, double 
   bool down = !off(fy, hi, fit_tol) && !off(ly, lo, fit_tol);
   if (up == down) /* ends that are not its foot and its top: no corner to tell */
     return true;
-  double r = up ? top_run(b, last + 1, 1, lx, ly, &dy) : top_run(b, first - 1, -1, fx, fy, &dy);
+  /* the tip's top, and the way along the outline from it inward */
+  int v = up ? last + 1 : first - 1, st = up ? 1 : -1;
+  double tx = up ? lx : fx, ty = up ? ly : fy;
+  double r = top_run(b, v, st, tx, ty, &dy);
   bool reach = !(r < root - sum_tol - 1e-6);
   if (dy > fit_tol) /* rising: a chamfer, unless it is the trapezoid's slope */
     *cut = flat || !reach;
   else if (!(dy < -fit_tol)) /* level: a step short of the root */
     *cut = !reach;
   double lv;
-  if (*cut && flat && (up ? foot_top(b, last + 1, 1, lx, ly, root, &lv) : foot_top(b, first - 1, -1, fx, fy, root, &lv)))
+  if (*cut && flat && foot_top(b, v, st, tx, ty, root, &lv))
     *top = lv - lo;
   return true;
 }

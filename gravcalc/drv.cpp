@@ -116,10 +116,10 @@ static void sin_opn()
 {
   std::string sin_nm = dat_path + ".SIN";
   sin_fp = plat_open(sin_nm.c_str(), "wt");
-  if (!sin_fp)
+  if (!sin_fp) {
     out_ro(sin_nm.c_str());
-  if (!sin_fp)
     err_end(("深層混合システム用ファイル (" + sin_nm + ") がオープンできません。").c_str());
+  }
   out_reg(sin_fp, sin_nm.c_str(), false);
 }
 
