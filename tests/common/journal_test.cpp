@@ -86,6 +86,35 @@ const prog &by_name(const char *nm)
   return *std::find_if(std::begin(progs), std::end(progs), [&](const prog &q) { return std::string(q.name) == nm; });
 }
 
+/* a middle step of the commit: a rename half way through its files */
+long mid_step(const calls &c) { return (c.first + c.rename - 1) / 2; }
+/* the last step of its files: every file in place but the last */
+long last_file(const calls &c) { return c.rename - 1; }
+
+/* a run of p in d (as rerun_dir leaves it) killed at the rename of its commit that
+   step picks, under the faults pre: the names the next run of o writes (skip), the
+   folder before the run as seen past them, and how the run ended */
+struct killed {
+  std::set<std::string> skip;
+  std::map<std::string, std::string> before;
+  kid_res r;
+};
+killed kill_in(const std::string &d, const prog &p, const prog &o, const std::string &pre,
+               long (*step)(const calls &))
+{
+  rerun_dir(d, p);
+  calls c = count_in(d, p, "");
+  killed k;
+  k.skip = outs_of(d, o);
+  k.before = seen(d, k.skip);
+  std::string what = pre + "sig=9:rename:" + std::to_string(step(c));
+  k.r = run_kid(p.exe, [&] {
+    in_dir(d);
+    fault(what.c_str());
+  });
+  return k;
+}
+
 } // namespace
 
 using Journal = TmpDir;
@@ -134,7 +163,7 @@ TEST_F(Journal, KilledRunIsRolledBackByTheNextRunOfAnyProgram)
         for (long k = 1; k <= n; ++k)
           at.emplace_back(fam, k);
     } else {
-      for (long k : {c.first, (c.first + c.rename - 1) / 2, c.rename - 1, c.rename})
+      for (long k : {c.first, mid_step(c), c.rename - 1, c.rename})
         at.emplace_back("rename", k);
     }
     for (const auto &[fam, k] : at) {
@@ -181,7 +210,7 @@ TEST_F(Journal, MovedAsidePathLosesNoFileUnderTwoFailures)
     auto skip = outs_of(d, o);
     auto before = snap(d);
     before.erase("mode.flg");
-    for (long k : {c.first, (c.first + c.rename - 1) / 2, c.rename - 1})
+    for (long k : {c.first, mid_step(c), c.rename - 1})
       for (const char *how : {"", ":2", "+"}) {
         SCOPED_TRACE(std::to_string(k - c.first + 1) + " of " + std::to_string(c.rename - c.first) + how);
         std::string kd = d + "-k";
@@ -230,7 +259,7 @@ TEST_F(Journal, SignalOfAnyKindInTheCommitUndoesIt)
   before.erase("mode.flg");
   /* 32 and 33 are the two the C library keeps for itself; SEGV and BUS sent from outside */
   for (int sig : {SIGPWR, SIGVTALRM, SIGPROF, SIGIO, SIGRTMIN + 2, 32, 33, SIGSEGV, SIGBUS})
-    for (long k : {c.first, (c.first + c.rename - 1) / 2, c.rename - 1}) {
+    for (long k : {c.first, mid_step(c), c.rename - 1}) {
       SCOPED_TRACE(std::to_string(sig) + " at " + std::to_string(k));
       std::string what = "sig=" + std::to_string(sig) + ":rename:" + std::to_string(k);
       kid_res r = run_kid(p.exe, [&] {
@@ -437,7 +466,7 @@ TEST_F(Journal, KilledRunIsRolledBackBesideALinkedOutputToo)
   fs::create_symlink(tgt + "/QTVCHK.DAT", d + "/QTVCHK.DAT");
   calls c = count_in(d, progs[0], "");
   std::string was = rd_file(tgt + "/QTVCHK.DAT");
-  std::vector<std::pair<std::string, long>> at = {{"open", c.open / 2}, {"rename", (c.first + c.rename - 1) / 2}};
+  std::vector<std::pair<std::string, long>> at = {{"open", c.open / 2}, {"rename", mid_step(c)}};
   for (long k = 1; k < c.first; ++k) /* the journals as they are made, the run's own renames */
     at.emplace_back("rename", k);
   for (const auto &[fam, k] : at) {
@@ -472,15 +501,7 @@ TEST_F(Journal, DeadRunCopiedWithItsFolderIsRolledBackInTheCopy)
       SCOPED_TRACE(std::string(pn) + ", " + how);
       const prog &p = by_name(pn), &o = by_name(std::string(pn) == "inchk" ? "caisdim" : "inchk");
       std::string d = dir + "/" + pn + "-" + std::to_string(how[0]) + std::to_string(strlen(how)), cd = d + "-c";
-      rerun_dir(d, p);
-      calls c = count_in(d, p, "");
-      auto skip = outs_of(d, o);
-      auto before = seen(d, skip);
-      std::string what = "sig=9:rename:" + std::to_string((c.first + c.rename - 1) / 2);
-      kid_res r = run_kid(p.exe, [&] {
-        in_dir(d);
-        fault(what.c_str());
-      });
+      auto [skip, before, r] = kill_in(d, p, o, "", mid_step);
       ASSERT_EQ(r.sig, SIGKILL) << r.err;
       auto dead = snap(d);
       if (std::string(how) == "copy")
@@ -516,15 +537,7 @@ TEST_F(Journal, RunsOnAFileSystemWithoutLocksAreToldByTheirProcess)
 {
   const prog &p = by_name("inchk"), &o = by_name("caisdim");
   std::string d = dir + "/d";
-  rerun_dir(d, p);
-  calls c = count_in(d, p, "");
-  auto skip = outs_of(d, o);
-  auto before = seen(d, skip);
-  std::string what = "flock=0,sig=9:rename:" + std::to_string((c.first + c.rename - 1) / 2);
-  kid_res r = run_kid(p.exe, [&] {
-    in_dir(d);
-    fault(what.c_str());
-  });
+  auto [skip, before, r] = kill_in(d, p, o, "flock=0,", mid_step);
   ASSERT_EQ(r.sig, SIGKILL) << r.err;
   r = run_kid(o.exe, [&] {
     in_dir(d);
@@ -603,15 +616,7 @@ TEST_F(Journal, RollBackThatCannotPutAFileBackSaysSo)
 {
   const prog &p = by_name("gravcalc"), &o = by_name("caisdim");
   std::string d = dir + "/d";
-  rerun_dir(d, p);
-  calls c = count_in(d, p, "");
-  auto skip = outs_of(d, o);
-  auto before = seen(d, skip);
-  std::string what = "sig=9:rename:" + std::to_string(c.rename - 1); /* every file in place but the last */
-  kid_res r = run_kid(p.exe, [&] {
-    in_dir(d);
-    fault(what.c_str());
-  });
+  auto [skip, before, r] = kill_in(d, p, o, "", last_file);
   ASSERT_EQ(r.sig, SIGKILL) << r.err;
   fs::permissions(d + "/dat", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
